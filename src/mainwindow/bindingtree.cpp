@@ -3,14 +3,34 @@
 #include "bindingfilter.h"
 #include "functioncatalogue.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QMenu>
 #include <QSet>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model) : tree(tree), model(model) {}
+
+QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
+{
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QStringLiteral("keysTree"));
+    //: Spoken by screen readers for the tree of bindings.
+    tree->setAccessibleName(QCoreApplication::translate("KeysConfForm", "Bindings"));
+    tree->setSortingEnabled(false);
+    tree->setHeaderLabels({QCoreApplication::translate("KeysConfForm", "Action"),
+                           QCoreApplication::translate("KeysConfForm", "Current Key"),
+                           QCoreApplication::translate("KeysConfForm", "zem-wm function"),
+                           QCoreApplication::translate("KeysConfForm", "Source")});
+    // The tree takes the room there is and scrolls, so that the window fits small screens.
+    tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tree->setAllColumnsShowFocus(true);
+    return tree;
+}
 
 void BindingTree::setSourceTexts(const QString& user, const QString& system)
 {
@@ -24,8 +44,8 @@ void BindingTree::rebuild()
 
     commandGroupRow = nullptr;
     searchedCurrent = false;
-    ids.clear();
-    rows.clear();
+    idByRow.clear();
+    rowById.clear();
     tree->clear();
     groupOfFunction.clear();
     functionTexts.clear();
@@ -64,8 +84,8 @@ QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
     // All columns at once: a new row is made often, and one by one its texts cost more.
     auto* row = new QTreeWidgetItem(columnsOf(binding));
     row->setData(1, Qt::UserRole, binding.key);
-    ids.insert(row, binding.id);
-    rows.insert(binding.id, row);
+    idByRow.insert(row, binding.id);
+    rowById.insert(binding.id, row);
     searchedCurrent = false;
     return row;
 }
@@ -128,10 +148,10 @@ void BindingTree::refreshCommands()
         refresh(binding.id);
 }
 
-QTreeWidgetItem* BindingTree::insert(BindingId id)
+QTreeWidgetItem* BindingTree::addRowOf(BindingId id)
 {
     const Binding* binding = model->find(id);
-    if (!binding || rows.contains(id))
+    if (!binding || rowById.contains(id))
         return rowOf(id);
     QTreeWidgetItem* parent =
         binding->isCommand() ? commandGroupRow : groupOfFunction.value(binding->function);
@@ -163,11 +183,11 @@ int BindingTree::placeOf(const Binding& binding, QTreeWidgetItem* parent) const
     return 0;
 }
 
-void BindingTree::remove(BindingId id)
+void BindingTree::dropRowOf(BindingId id)
 {
     searchedCurrent = false;
-    QTreeWidgetItem* row = rows.take(id);
-    ids.remove(row);
+    QTreeWidgetItem* row = rowById.take(id);
+    idByRow.remove(row);
     delete row;
 }
 
@@ -182,12 +202,12 @@ void BindingTree::follow(const HotkeysModel& before)
         present.insert(binding->id);
     for (auto it = previous.cbegin(); it != previous.cend(); ++it) {
         if (!present.contains(it.key()))
-            remove(it.key());
+            dropRowOf(it.key());
     }
     for (const Binding* binding : now) {
         const Binding* was = previous.value(binding->id);
         if (!rowOf(binding->id))
-            insert(binding->id);
+            addRowOf(binding->id);
         else if (!was || was->key != binding->key || was->source != binding->source ||
                  was->command != binding->command)
             refresh(binding->id);
@@ -214,4 +234,46 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
     }
     searchedCurrent = true;
     return searched;
+}
+
+QVector<BindingId> BindingTree::namesakesOf(const Place& place) const
+{
+    QVector<BindingId> found;
+    for (const Binding* binding : model->rows()) {
+        if (binding->function == place.function && (place.function >= 0 || binding->command == place.command))
+            found << binding->id;
+    }
+    return found;
+}
+
+BindingTree::Place BindingTree::placeOfRow(const QTreeWidgetItem* row) const
+{
+    const Binding* binding = model->find(bindingAt(row));
+    if (!binding)
+        return Place();
+    Place place{binding->function, binding->command, -1};
+    place.index = namesakesOf(place).indexOf(binding->id);
+    return place;
+}
+
+QTreeWidgetItem* BindingTree::rowAtPlace(const Place& place) const
+{
+    if (place.index < 0)
+        return nullptr;
+    return rowOf(namesakesOf(place).value(place.index, 0));
+}
+
+void BindingTree::offerColumnChoice()
+{
+    QHeaderView* header = tree->header();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(header, &QHeaderView::customContextMenuRequested, tree, [this](const QPoint& position) {
+        QMenu menu;
+        QAction* functionColumn = menu.addAction(tree->headerItem()->text(2));
+        functionColumn->setCheckable(true);
+        functionColumn->setChecked(!tree->isColumnHidden(2));
+        QObject::connect(functionColumn, &QAction::triggered, tree,
+                         [this](bool checked) { tree->setColumnHidden(2, !checked); });
+        menu.exec(tree->header()->mapToGlobal(position));
+    });
 }

@@ -9,6 +9,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 
 // Projects the bindings of a HotkeysModel into the window's tree: group rows and function rows
 // in catalogue order, the command group row last with the command rows below it. It is the
@@ -19,14 +20,30 @@ public:
     BindingTree(QTreeWidget* tree, const HotkeysModel* model);
     Q_DISABLE_COPY(BindingTree)
 
+    // The tree widget as the window shows it: its columns, names and size policy.
+    static QTreeWidget* makeTreeWidget(QWidget* parent);
+
     void setSourceTexts(const QString& user, const QString& system);
     // Empties the tree and builds it anew from the catalogue and the model.
     void rebuild();
     QTreeWidgetItem* commandGroup() const { return commandGroupRow; }
 
     // 0 for group rows and rows the tree does not know.
-    BindingId bindingAt(const QTreeWidgetItem* row) const { return ids.value(row, 0); }
-    QTreeWidgetItem* rowOf(BindingId id) const { return rows.value(id, nullptr); }
+    BindingId bindingAt(const QTreeWidgetItem* row) const { return idByRow.value(row, 0); }
+    QTreeWidgetItem* rowOf(BindingId id) const { return rowById.value(id, nullptr); }
+
+    // Where a row stands among the rows of its function or command line, so that it can be found
+    // again among the bindings read anew.
+    struct Place
+    {
+        int function = -1;
+        QString command;
+        int index = -1;
+    };
+    Place placeOfRow(const QTreeWidgetItem* row) const;
+    QTreeWidgetItem* rowAtPlace(const Place& place) const;
+    // The header's context menu shows or hides the function column.
+    void offerColumnChoice();
 
     // What a binding's row says in its first column: the function's description, or the
     // command line.
@@ -41,9 +58,9 @@ public:
     void refresh(BindingId id);
     void refreshCommands();
     // A row for a binding the model has just gained, in the model's place for it.
-    QTreeWidgetItem* insert(BindingId id);
+    QTreeWidgetItem* addRowOf(BindingId id);
     // Deletes the row of a binding the model has just lost.
-    void remove(BindingId id);
+    void dropRowOf(BindingId id);
     // Makes the rows what the model now holds, touching only the rows that differ from the
     // state before.
     void follow(const HotkeysModel& before);
@@ -72,8 +89,10 @@ private:
     QTreeWidgetItem* commandGroupRow = nullptr;
     QVector<QTreeWidgetItem*> groupOfFunction;
     QVector<QString> functionTexts;
-    QHash<const QTreeWidgetItem*, BindingId> ids;
-    QHash<BindingId, QTreeWidgetItem*> rows;
+    QVector<BindingId> namesakesOf(const Place& place) const;
+
+    QHash<const QTreeWidgetItem*, BindingId> idByRow;
+    QHash<BindingId, QTreeWidgetItem*> rowById;
     QVector<SearchRow> searched;
     bool searchedCurrent = false;
 };

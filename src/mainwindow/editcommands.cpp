@@ -27,78 +27,79 @@ EditCommands::EditCommands(EditedFile* file, QUndoStack* stack, std::function<QS
 {
 }
 
-const HotkeysModel& EditCommands::model() const
+const HotkeysModel& EditCommands::current() const
 {
     return file->model();
 }
 
-void EditCommands::push(const QString& text, BindingId focus, const HotkeysModel& after)
+void EditCommands::pushStep(const QString& text, BindingId focus, const HotkeysModel& after)
 {
-    stack->push(new ModelCommand(file, text, model(), after, focus));
+    stack->push(new ModelCommand(file, text, current(), after, focus));
 }
 
-void EditCommands::assign(BindingId id, const QString& key)
+void EditCommands::giveKey(BindingId id, const QString& key)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     after.setKey(id, key);
-    push(Texts::tr("Assign %1 to %2").arg(shown(key), nameOf(id)), id, after);
+    pushStep(Texts::tr("Assign %1 to %2").arg(shown(key), nameOf(id)), id, after);
 }
 
-void EditCommands::reassign(BindingId holder, BindingId id)
+void EditCommands::moveKey(BindingId holder, BindingId id)
 {
-    const Binding* held = model().find(holder);
+    const Binding* held = current().find(holder);
     if (!held)
         return;
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     after.reassign(holder, id);
-    push(Texts::tr("Reassign %1 from %2 to %3").arg(shown(held->key), nameOf(holder), nameOf(id)), id, after);
+    pushStep(Texts::tr("Reassign %1 from %2 to %3").arg(shown(held->key), nameOf(holder), nameOf(id)), id,
+             after);
 }
 
-void EditCommands::clear(BindingId id)
+void EditCommands::takeKey(BindingId id)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     after.clearKey(id);
-    push(Texts::tr("Clear the key of %1").arg(nameOf(id)), id, after);
+    pushStep(Texts::tr("Clear the key of %1").arg(nameOf(id)), id, after);
 }
 
-BindingId EditCommands::addCommand(const QString& command)
+BindingId EditCommands::newCommandRow(const QString& command)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     const BindingId id = after.addCommand(command);
-    push(Texts::tr("Add command %1").arg(command), id, after);
+    pushStep(Texts::tr("Add command %1").arg(command), id, after);
     return id;
 }
 
-void EditCommands::setCommand(BindingId id, const QString& command)
+void EditCommands::changeCommand(BindingId id, const QString& command)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     after.setCommand(id, command);
-    push(Texts::tr("Edit command %1").arg(command), id, after);
+    pushStep(Texts::tr("Edit command %1").arg(command), id, after);
 }
 
-BindingId EditCommands::clone(BindingId id)
+BindingId EditCommands::duplicate(BindingId id)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     const BindingId copy = after.cloneRow(id);
     if (copy)
-        push(Texts::tr("Clone %1").arg(nameOf(id)), copy, after);
+        pushStep(Texts::tr("Clone %1").arg(nameOf(id)), copy, after);
     return copy;
 }
 
-bool EditCommands::remove(BindingId id)
+bool EditCommands::deleteRow(BindingId id)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     if (!after.removeRow(id))
         return false;
-    push(Texts::tr("Delete %1").arg(nameOf(id)), id, after);
+    pushStep(Texts::tr("Delete %1").arg(nameOf(id)), id, after);
     return true;
 }
 
-QStringList EditCommands::revert(BindingId id)
+QStringList EditCommands::revertToSystem(BindingId id)
 {
-    HotkeysModel after = model();
+    HotkeysModel after = current();
     BindingId focus = id;
     const QStringList heldElsewhere = after.revert(id, &focus);
-    push(Texts::tr("Revert %1 to the system binding").arg(nameOf(id)), focus, after);
+    pushStep(Texts::tr("Revert %1 to the system binding").arg(nameOf(id)), focus, after);
     return heldElsewhere;
 }

@@ -20,21 +20,21 @@ public:
     EditCommands(EditedFile* file, QUndoStack* stack, std::function<QString(BindingId)> nameOf);
     Q_DISABLE_COPY(EditCommands)
 
-    void assign(BindingId id, const QString& key);
+    void giveKey(BindingId id, const QString& key);
     // The key moves from the row that holds it, which is left without one, to `id`.
-    void reassign(BindingId holder, BindingId id);
-    void clear(BindingId id);
-    BindingId addCommand(const QString& command);
-    void setCommand(BindingId id, const QString& command);
-    BindingId clone(BindingId id);
+    void moveKey(BindingId holder, BindingId id);
+    void takeKey(BindingId id);
+    BindingId newCommandRow(const QString& command);
+    void changeCommand(BindingId id, const QString& command);
+    BindingId duplicate(BindingId id);
     // False for a function's last row, which always stays.
-    bool remove(BindingId id);
+    bool deleteRow(BindingId id);
     // Gives back the system keys that other rows hold.
-    QStringList revert(BindingId id);
+    QStringList revertToSystem(BindingId id);
 
 private:
-    void push(const QString& text, BindingId focus, const HotkeysModel& after);
-    const HotkeysModel& model() const;
+    void pushStep(const QString& text, BindingId focus, const HotkeysModel& after);
+    const HotkeysModel& current() const;
 
     EditedFile* file;
     QUndoStack* stack;

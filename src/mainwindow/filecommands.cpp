@@ -24,9 +24,55 @@ struct Texts
 
 } // namespace
 
-FileCommands::FileCommands(Window* window, EditedFile* file, QUndoStack* undo, QObject* parent)
-    : QObject(parent), window(window), file(file), undo(undo)
+FileCommands::FileCommands(QWidget* questionParent, EditedFile* file, QUndoStack* undo, QObject* parent)
+    : QObject(parent), parentWidget(questionParent), file(file), undo(undo)
 {
+}
+
+void FileCommands::makeCurrent(const QString& path)
+{
+    current = path;
+    emit pathChanged(path);
+}
+
+bool FileCommands::hasUnsavedEdits() const
+{
+    // Unsaved edits are the steps between the clean state of the undo stack and now.
+    return !undo->isClean();
+}
+
+bool FileCommands::readAsCurrent(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!file->load(path)) {
+        std::fprintf(stderr, "zem-admin-hotkeys: %s: %s\n",
+                     printableText(file->failedPath()).toLocal8Bit().constData(),
+                     file->error().toLocal8Bit().constData());
+        return false;
+    }
+    std::fprintf(stderr, "files %s %s\n", path.toLocal8Bit().constData(),
+                 file->systemPath().toLocal8Bit().constData());
+    makeCurrent(path);
+    emit loaded();
+    // A loaded file has nothing to undo and no unsaved edits; as the window manager's own file
+    // at start-up, or reloaded because it changed, it counts as applied.
+    unapplied = false;
+    undo->clear();
+    emit stateChanged();
+    return true;
+}
+
+QString FileCommands::whyNotRead() const
+{
+    const QString why = file->error();
+    return why.isEmpty() ? file->failedPath() : file->failedPath() + QLatin1Char('\n') + why;
+}
+
+void FileCommands::readAgain()
+{
+    emit aboutToReload();
+    readAsCurrent(current);
 }
 
 void FileCommands::startAfresh()
@@ -35,120 +81,118 @@ void FileCommands::startAfresh()
     unapplied = true;
     undo->clear();
     undo->resetClean();
-    window->fileChanged();
+    emit stateChanged();
 }
 
-QMessageBox::StandardButton FileCommands::askSaveChanges()
+QMessageBox::StandardButton FileCommands::offerToSave()
 {
-    if (!window->hasUnsavedEdits())
+    if (!hasUnsavedEdits())
         return QMessageBox::No;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
-        window->questionParent(), Texts::tr("Save ?"), Texts::tr("Save previous changes?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::warning(parentWidget, Texts::tr("Save ?"), Texts::tr("Save previous changes?"),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return QMessageBox::Cancel;
     if (answer != QMessageBox::Yes)
         return QMessageBox::No;
-    fileSave();
+    saveEdits();
     // A save that failed keeps the edits marked unsaved: whatever was to follow must not
     // discard them.
-    return window->hasUnsavedEdits() ? QMessageBox::Cancel : QMessageBox::Yes;
+    return hasUnsavedEdits() ? QMessageBox::Cancel : QMessageBox::Yes;
 }
 
-bool FileCommands::selectFile(bool forOpen)
+bool FileCommands::chooseHotkeysFile(bool forOpen)
 {
     const QString startDir = QString::fromStdString(GetZemDir(ZEM_USER_CONFIG_DIR));
     const QString caption = Texts::tr("Select hotkeys file");
     const QString chosen =
-        forOpen
-            ? QFileDialog::getOpenFileName(window->questionParent(), caption, startDir, QStringLiteral("*"))
-            : QFileDialog::getSaveFileName(window->questionParent(), caption, startDir, QStringLiteral("*"));
+        forOpen ? QFileDialog::getOpenFileName(parentWidget, caption, startDir, QStringLiteral("*"))
+                : QFileDialog::getSaveFileName(parentWidget, caption, startDir, QStringLiteral("*"));
     if (chosen.isEmpty())
         return false;
-    window->setCurrentPath(chosen);
-    if (forOpen || QFileInfo::exists(window->currentPath()))
+    makeCurrent(chosen);
+    if (forOpen || QFileInfo::exists(current))
         return true;
 
     QString reason;
-    if (!writeFileSafely(window->currentPath(), QByteArray(), &reason)) {
-        QMessageBox::warning(window->questionParent(), Texts::tr("Error"),
-                             Texts::tr("Can't create file ") + window->currentPath() + QLatin1Char('\n') +
-                                 reason,
+    if (!writeFileSafely(current, QByteArray(), &reason)) {
+        QMessageBox::warning(parentWidget, Texts::tr("Error"),
+                             Texts::tr("Can't create file ") + current + QLatin1Char('\n') + reason,
                              QMessageBox::Ok);
         return false;
     }
     return true;
 }
 
-bool FileCommands::copyFile(const QString& from, const QString& to)
+bool FileCommands::copyFileOrSay(const QString& from, const QString& to)
 {
     // The copy goes through the same all-or-nothing write as saving: a full disk leaves the
     // file it was to replace as it was; and it waits for any other writer of the target.
     if (file->copy(from, to))
         return true;
-    QMessageBox::warning(window->questionParent(), Texts::tr("Error"),
+    QMessageBox::warning(parentWidget, Texts::tr("Error"),
                          Texts::tr("Can't copy %1\nto %2").arg(from, to) + QLatin1Char('\n') + file->error(),
                          QMessageBox::Ok);
     return false;
 }
 
-bool FileCommands::keepBackup(const QString& path)
+bool FileCommands::keepBackupOrSay(const QString& path)
 {
     // The replaced file stays beside it, so that even a confirmed Restore can be taken back.
     if (file->keepBackup(path))
         return true;
-    QMessageBox::warning(window->questionParent(), Texts::tr("Error"),
+    QMessageBox::warning(parentWidget, Texts::tr("Error"),
                          Texts::tr("Can't copy %1\nto %2").arg(path, path + QLatin1Char('~')) +
                              QLatin1Char('\n') + file->error(),
                          QMessageBox::Ok);
     return false;
 }
 
-bool FileCommands::copyToCurrentFile(const QString& from)
+bool FileCommands::copyIntoCurrent(const QString& from)
 {
-    return copyFile(from, window->currentPath());
+    return copyFileOrSay(from, current);
 }
 
-bool FileCommands::saveFile()
+bool FileCommands::writeBindings()
 {
     lastSave = EditedFile::SaveResult::Saved;
-    if (!window->hasUnsavedEdits())
+    if (!hasUnsavedEdits())
         return true;
-    if (window->currentPath().isEmpty()) {
+    if (current.isEmpty()) {
         saveError = Texts::tr("No file name");
         lastSave = EditedFile::SaveResult::Failed;
         return false;
     }
     // The bindings go to the file the commands chose last.
-    if (file->path() != window->currentPath())
-        file->setPath(window->currentPath());
+    if (file->path() != current)
+        file->setPath(current);
     lastSave = file->save(acceptedDiskState);
     // Keyless commands have been given their placeholder keys.
-    window->bindingsWritten();
+    emit written();
     saveError = file->error();
     if (lastSave == EditedFile::SaveResult::Failed)
         std::fprintf(stderr, "zem-admin-hotkeys: Can't save file %s\n",
-                     printableText(window->currentPath()).toLocal8Bit().constData());
+                     printableText(current).toLocal8Bit().constData());
     return lastSave == EditedFile::SaveResult::Saved;
 }
 
-void FileCommands::fileNew()
+void FileCommands::startNewFile()
 {
-    if (askSaveChanges() == QMessageBox::Cancel)
+    if (offerToSave() == QMessageBox::Cancel)
         return;
-    const QString previous = window->currentPath();
-    if (!selectFile(false))
+    const QString previous = current;
+    if (!chooseHotkeysFile(false))
         return;
-    copyToCurrentFile(previous);
+    copyIntoCurrent(previous);
     startAfresh();
 }
 
-void FileCommands::fileOpen()
+void FileCommands::openAnother()
 {
-    if (askSaveChanges() == QMessageBox::Cancel)
+    if (offerToSave() == QMessageBox::Cancel)
         return;
-    const QString previous = window->currentPath();
-    if (!selectFile(true))
+    const QString previous = current;
+    if (!chooseHotkeysFile(true))
         return;
     if (loadCurrentFileOr(previous))
         startAfresh();
@@ -156,12 +200,12 @@ void FileCommands::fileOpen()
 
 bool FileCommands::loadCurrentFileOr(const QString& previous)
 {
-    if (window->loadFile(window->currentPath()))
+    if (readAsCurrent(current))
         return true;
     // The tree still shows the previous file: it stays the one that Save writes.
-    window->setCurrentPath(previous);
-    QMessageBox::warning(window->questionParent(), Texts::tr("Attention"),
-                         Texts::tr("Can't parse file:\n%1").arg(window->loadFailure()), QMessageBox::Ok);
+    makeCurrent(previous);
+    QMessageBox::warning(parentWidget, Texts::tr("Attention"),
+                         Texts::tr("Can't parse file:\n%1").arg(whyNotRead()), QMessageBox::Ok);
     return false;
 }
 
@@ -171,10 +215,9 @@ bool FileCommands::saveFileOrWarn()
     // that every writer of this program takes, and the lock is held until the file is replaced.
     // The user is asked with the lock let go, so that the others are not kept waiting.
     acceptedDiskState.clear();
-    if (window->hasUnsavedEdits() && window->currentPath() == file->path() &&
-        file->change() == EditedFile::Change::Vanished)
+    if (hasUnsavedEdits() && current == file->path() && file->change() == EditedFile::Change::Vanished)
         mayOverwrite(EditedFile::Change::Vanished);
-    while (!saveFile()) {
+    while (!writeBindings()) {
         if (lastSave != EditedFile::SaveResult::Changed)
             break;
         const QByteArray seen = file->diskState();
@@ -185,66 +228,64 @@ bool FileCommands::saveFileOrWarn()
     if (lastSave == EditedFile::SaveResult::Saved)
         return true;
     // The system's reason goes on a line of its own.
-    QMessageBox::warning(window->questionParent(), Texts::tr("Error"),
-                         Texts::tr("Can't save in file ") + window->currentPath() + QLatin1Char('\n') +
-                             saveError,
+    QMessageBox::warning(parentWidget, Texts::tr("Error"),
+                         Texts::tr("Can't save in file ") + current + QLatin1Char('\n') + saveError,
                          QMessageBox::Ok);
     return false;
 }
 
-void FileCommands::fileSave()
+void FileCommands::saveEdits()
 {
     // A failed save keeps the edits marked unsaved, so that they are still offered for saving.
     if (saveFileOrWarn()) {
         unapplied = true;
         undo->setClean();
-        window->fileChanged();
-        window->tell(Texts::tr("Saved %1").arg(QFileInfo(window->currentPath()).fileName()));
+        emit stateChanged();
+        emit told(Texts::tr("Saved %1").arg(QFileInfo(current).fileName()));
     }
 }
 
-void FileCommands::fileSaveAs()
+void FileCommands::saveEditsAs()
 {
-    const QString previous = window->currentPath();
-    if (!selectFile(false))
+    const QString previous = current;
+    if (!chooseHotkeysFile(false))
         return;
-    copyToCurrentFile(previous);
-    fileSave();
+    copyIntoCurrent(previous);
+    saveEdits();
 }
 
-void FileCommands::fileRestore()
+void FileCommands::restoreSystemFile()
 {
     // One click would otherwise wipe every binding the user ever saved.
     if (QMessageBox::question(
-            window->questionParent(), Texts::tr("Restore"),
+            parentWidget, Texts::tr("Restore"),
             Texts::tr("Replace your hotkeys file with the system one?\nAll your own bindings in it will "
                       "be lost."),
             QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
-    if (window->hasUnsavedEdits() &&
-        QMessageBox::question(window->questionParent(), Texts::tr("Save ?"),
-                              Texts::tr("All changes will be lost. Save them?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        fileSaveAs();
+    if (hasUnsavedEdits() && QMessageBox::question(parentWidget, Texts::tr("Save ?"),
+                                                   Texts::tr("All changes will be lost. Save them?"),
+                                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        saveEditsAs();
 
-    const QString previous = window->currentPath();
-    window->setCurrentPath(userHotkeysFilePath());
-    if (!keepBackup(window->currentPath())) {
-        window->setCurrentPath(previous);
+    const QString previous = current;
+    makeCurrent(userHotkeysFilePath());
+    if (!keepBackupOrSay(current)) {
+        makeCurrent(previous);
         return;
     }
-    copyToCurrentFile(systemHotkeysFilePath());
+    copyIntoCurrent(systemHotkeysFilePath());
     if (loadCurrentFileOr(previous))
         startAfresh();
 }
 
-void FileCommands::fileApply()
+void FileCommands::applyToWindowManager()
 {
     QString problem;
-    const QByteArray command = reloadCommandFor(window->currentPath(), &problem);
+    const QByteArray command = reloadCommandFor(current, &problem);
     if (command.isEmpty()) {
         QMessageBox::warning(
-            window->questionParent(), Texts::tr("Error"),
+            parentWidget, Texts::tr("Error"),
             Texts::tr("The window manager cannot be told to use this file.\nSave it under another "
                       "name.") +
                 QLatin1Char('\n') + problem,
@@ -255,30 +296,28 @@ void FileCommands::fileApply()
     if (!saveFileOrWarn())
         return;
     undo->setClean();
-    window->fileChanged();
+    emit stateChanged();
 
-    if (window->currentPath() != window->startedWith()) {
-        QMessageBox::warning(window->questionParent(), Texts::tr("Warning"),
+    if (current != startup) {
+        QMessageBox::warning(parentWidget, Texts::tr("Warning"),
                              Texts::tr("You current file is \"%1\".\nAfter restart zem-wm will use \"%2\".")
-                                 .arg(window->currentPath(), window->startedWith()),
+                                 .arg(current, startup),
                              QMessageBox::Ok);
     }
     if (!SendCommandToWM(QX11Info::display(), command.constData())) {
-        QMessageBox::warning(
-            window->questionParent(), Texts::tr("Error"),
-            Texts::tr("The window manager could not be told to reload %1.").arg(window->currentPath()),
-            QMessageBox::Ok);
+        QMessageBox::warning(parentWidget, Texts::tr("Error"),
+                             Texts::tr("The window manager could not be told to reload %1.").arg(current),
+                             QMessageBox::Ok);
         return;
     }
     unapplied = false;
-    window->fileChanged();
-    window->tell(Texts::tr("The window manager was told to reload %1")
-                     .arg(QFileInfo(window->currentPath()).fileName()));
+    emit stateChanged();
+    emit told(Texts::tr("The window manager was told to reload %1").arg(QFileInfo(current).fileName()));
 }
 
-void FileCommands::fileClose()
+void FileCommands::quitAfterAsking()
 {
-    if (askSaveChanges() == QMessageBox::Cancel)
+    if (offerToSave() == QMessageBox::Cancel)
         return;
     QCoreApplication::quit();
 }
@@ -286,9 +325,8 @@ void FileCommands::fileClose()
 void FileCommands::filesChangedOnDisk(EditedFile::Change change)
 {
     // With unsaved edits nothing is dropped: Save and Apply ask. A vanished file is told at Save.
-    if (!window->hasUnsavedEdits() && change != EditedFile::Change::None &&
-        change != EditedFile::Change::Vanished)
-        window->reloadKeepingSelection();
+    if (!hasUnsavedEdits() && change != EditedFile::Change::None && change != EditedFile::Change::Vanished)
+        readAgain();
 }
 
 bool FileCommands::mayOverwrite(EditedFile::Change change)
@@ -297,9 +335,8 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
         return true;
     if (change == EditedFile::Change::Vanished) {
         QMessageBox::information(
-            window->questionParent(), Texts::tr("File changed on disk"),
-            Texts::tr("%1 was deleted or renamed since it was loaded.\nIt is written anew.")
-                .arg(window->currentPath()),
+            parentWidget, Texts::tr("File changed on disk"),
+            Texts::tr("%1 was deleted or renamed since it was loaded.\nIt is written anew.").arg(current),
             QMessageBox::Ok);
         return true;
     }
@@ -309,13 +346,13 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
         change == EditedFile::Change::SystemFile
             ? Texts::tr("The system hotkeys file %1 was changed by another program since it was loaded.\n"
                         "Overwrite %2 with your edits, reload both and drop them, or cancel?")
-                  .arg(file->systemPath(), window->currentPath())
+                  .arg(file->systemPath(), current)
             : Texts::tr(
                   "%1 was changed by another program since it was loaded.\nOverwrite it with your edits, "
                   "reload it and drop them, or cancel?")
-                  .arg(window->currentPath());
+                  .arg(current);
     QMessageBox box(QMessageBox::Warning, Texts::tr("File changed on disk"), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window->questionParent());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parentWidget);
     box.button(QMessageBox::Save)->setText(Texts::tr("Overwrite"));
     box.button(QMessageBox::Discard)->setText(Texts::tr("Reload"));
     box.setDefaultButton(QMessageBox::Cancel);
@@ -323,6 +360,6 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
     if (answer == QMessageBox::Save)
         return true;
     if (answer == QMessageBox::Discard)
-        window->reloadKeepingSelection();
+        readAgain();
     return false;
 }

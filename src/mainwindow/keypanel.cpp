@@ -1,11 +1,15 @@
 #include "keypanel.h"
 
+#include "bindingtree.h"
+#include "editcommands.h"
 #include "kkeysequencewidget.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -75,4 +79,81 @@ void KeyPanel::showKey(const QString& key)
         keys->showKeyText(key);
     else
         keys->setKeySequence(sequence, KKeySequenceWidget::NoValidate);
+}
+
+void KeyPanel::setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree)
+{
+    this->edits = edits;
+    this->model = model;
+    this->tree = tree;
+}
+
+void KeyPanel::showBinding(BindingId id)
+{
+    if (const Binding* binding = model->find(id))
+        showKey(binding->key);
+    else
+        showNoRow();
+}
+
+void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
+{
+    if (!id || sequence.isEmpty())
+        return;
+    const QString key = sequence.toString(QKeySequence::PortableText);
+    if (isHeld(sequence, id, true)) {
+        if (!reassignChosen) {
+            // The panel shows the row's own key again, not the one refused.
+            showBinding(id);
+            return;
+        }
+        // The key moves here; the row that held it is left without one.
+        showRecorded(sequence);
+        edits->moveKey(model->holderOf(key, id), id);
+        return;
+    }
+    showRecorded(sequence);
+    edits->giveKey(id, key);
+}
+
+bool KeyPanel::isHeld(const QKeySequence& sequence, BindingId id, bool ask)
+{
+    // Keys are compared as the file will hold them, so two rows can never end up on one key.
+    const BindingId holder = model->holderOf(sequence.toString(QKeySequence::PortableText), id);
+    reassignChosen = false;
+    if (!model->find(holder))
+        return false;
+    if (ask)
+        reassignChosen = askReassign(sequence, holder);
+    return true;
+}
+
+void KeyPanel::clearKeyOf(BindingId id)
+{
+    if (!id)
+        return;
+    edits->takeKey(id);
+    keys->clearKeySequence();
+    keys->setEnabled(false);
+}
+
+bool KeyPanel::askReassign(const QKeySequence& key, BindingId holderId)
+{
+    const Binding* holder = model->find(holderId);
+    // The holder is named by its function, or as a command for command rows.
+    //: Names a command entry in "to the %2 action (%3)", where %3 is its command line.
+    const QString holderName = holder->isCommand() ? QCoreApplication::translate("KeysConfForm", "command")
+                                                   : HotkeysModel::functionNames().at(holder->function);
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("KeysConfForm", "Whoopsie! Key conflict."),
+                    QCoreApplication::translate(
+                        "KeysConfForm", "Ouch! The %1 key combination has already been allocated\nto the "
+                                        "%2 action (%3).\n\nPlease choose a unique key combination.")
+                        .arg(key.toString(QKeySequence::NativeText), holderName, tree->actionText(holderId)),
+                    QMessageBox::Ok | QMessageBox::Apply, this);
+    //: Moves the key combination to the edited row, leaving the other one without a key.
+    box.button(QMessageBox::Apply)->setText(QCoreApplication::translate("KeysConfForm", "Reassign"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Apply;
 }

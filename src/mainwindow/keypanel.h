@@ -1,13 +1,17 @@
 #pragma once
 
+#include "hotkeysmodel.h"
+
 #include <QGroupBox>
 
+class BindingTree;
+class EditCommands;
 class KKeySequenceWidget;
 class QKeySequence;
 class QRadioButton;
 
 // The key panel below the tree: "Assign Key:" with the recorder, and "Clear Key". It shows the
-// selected row's key and reports what the user chooses; the edits themselves are the window's.
+// selected row's key and turns what the user records or clears into edits.
 class KeyPanel : public QGroupBox
 {
     Q_OBJECT
@@ -15,6 +19,8 @@ class KeyPanel : public QGroupBox
 
 public:
     explicit KeyPanel(QWidget* parent);
+    // What the panel edits, and where it finds a binding's name for its question.
+    void setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree);
 
     QRadioButton* assignRadio() const { return assign; }
     QRadioButton* clearRadio() const { return clear; }
@@ -27,8 +33,24 @@ public:
     // The recorder shows this sequence, as after a recording, without reporting it again.
     void showRecorded(const QKeySequence& sequence);
 
+    // Shows the binding's key; with no binding the panel is off.
+    void showBinding(BindingId id);
+    // A recorded key for the binding: given to it, or, when another row holds it and the user
+    // chooses Reassign, moved here from that row.
+    void recordFor(BindingId id, const QKeySequence& sequence);
+    // Whether another row than `id` holds the key; `ask` tells the user and asks whether to move it.
+    bool isHeld(const QKeySequence& sequence, BindingId id, bool ask);
+    void clearKeyOf(BindingId id);
+
 private:
+    // True when the user chose to move the key here (Reassign), false to keep it where it is.
+    bool askReassign(const QKeySequence& key, BindingId holder);
+
     QRadioButton* assign = nullptr;
     KKeySequenceWidget* keys = nullptr;
     QRadioButton* clear = nullptr;
+    EditCommands* edits = nullptr;
+    const HotkeysModel* model = nullptr;
+    const BindingTree* tree = nullptr;
+    bool reassignChosen = false;
 };

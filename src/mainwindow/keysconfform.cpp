@@ -6,28 +6,23 @@
 #include "hotkeysfile.h"
 #include "keypanel.h"
 #include "kkeysequencewidget.h"
-#include "modelcommand.h"
+#include "rowcommands.h"
 #include "windowmenus.h"
+#include "windowstate.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFileSystemWatcher>
+#include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSessionManager>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -60,60 +55,45 @@ void KeysConfForm::createCentralParts()
     setCentralWidget(central);
     mainLayout = new QVBoxLayout(central);
 
-    keysTree = new QTreeWidget(central);
-    keysTree->setObjectName(QStringLiteral("keysTree"));
-    //: Spoken by screen readers for the tree of bindings.
-    keysTree->setAccessibleName(tr("Bindings"));
-    keysTree->setSortingEnabled(false);
-    keysTree->setHeaderLabels({tr("Action"), tr("Current Key"), tr("zem-wm function"), tr("Source")});
-    // The tree takes the room there is and scrolls, so that the window fits small screens.
-    keysTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    keysTree->setAllColumnsShowFocus(true);
-    keysTree->header()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(keysTree->header(), &QHeaderView::customContextMenuRequested, this,
-            &KeysConfForm::showHeaderMenu);
+    keysTree = BindingTree::makeTreeWidget(central);
     mainLayout->addWidget(keysTree);
     bindingTree = std::make_unique<BindingTree>(keysTree, &model);
+    bindingTree->offerColumnChoice();
     bindingTree->setSourceTexts(userSource, systemSource);
     edits = std::make_unique<EditCommands>(edited, undoStack,
                                            [this](BindingId id) { return bindingTree->actionText(id); });
+    rowCommands = std::make_unique<RowCommands>(this, edits.get(), bindingTree.get());
     filterBar = new FilterBar(keysTree, bindingTree.get(), &model, central);
     mainLayout->insertWidget(0, filterBar);
     statusBar()->addPermanentWidget(filterBar->countLabel());
-    connect(filterBar, &FilterBar::selectionHidden, this, [this] { itemSelected(nullptr); });
-    connect(filterBar, &FilterBar::found, this, [this](const QString& message) {
-        if (message.isEmpty())
-            statusBar()->clearMessage();
-        else
-            statusBar()->showMessage(message);
-    });
 
     keyPanel = new KeyPanel(central);
     keyGroupBox = keyPanel;
     customKeyRadio = keyPanel->assignRadio();
     keyWidget = keyPanel->recorder();
     noKeyRadio = keyPanel->clearRadio();
+    keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
 }
 
 void KeysConfForm::createMenus()
 {
-    const WindowMenus menus(this, undoStack);
-    fileNewAction = menus.fileNewAction;
-    fileOpenAction = menus.fileOpenAction;
-    fileRestoreAction = menus.fileRestoreAction;
-    fileSaveAction = menus.fileSaveAction;
-    fileSaveAsAction = menus.fileSaveAsAction;
-    fileExitAction = menus.fileExitAction;
-    fileApplyAction = menus.fileApplyAction;
-    newCommandAction = menus.newCommandAction;
-    cloneCommandAction = menus.cloneCommandAction;
-    editCommandAction = menus.editCommandAction;
-    deleteCommandAction = menus.deleteCommandAction;
-    revertAction = menus.revertAction;
-    menuBar = menus.menuBar;
-    fileMenu = menus.fileMenu;
-    toolBar = menus.toolBar;
+    menus = std::make_unique<WindowMenus>(this, undoStack);
+    fileNewAction = menus->fileNewAction;
+    fileOpenAction = menus->fileOpenAction;
+    fileRestoreAction = menus->fileRestoreAction;
+    fileSaveAction = menus->fileSaveAction;
+    fileSaveAsAction = menus->fileSaveAsAction;
+    fileExitAction = menus->fileExitAction;
+    fileApplyAction = menus->fileApplyAction;
+    newCommandAction = menus->newCommandAction;
+    cloneCommandAction = menus->cloneCommandAction;
+    editCommandAction = menus->editCommandAction;
+    deleteCommandAction = menus->deleteCommandAction;
+    revertAction = menus->revertAction;
+    menuBar = menus->menuBar;
+    fileMenu = menus->fileMenu;
+    toolBar = menus->toolBar;
 }
 
 void KeysConfForm::connectParts()
@@ -129,7 +109,8 @@ void KeysConfForm::connectParts()
     connect(keysTree, &QTreeWidget::itemDoubleClicked, this, &KeysConfForm::itemDoubleClicked);
     connect(keysTree, &QTreeWidget::itemSelectionChanged, this, &KeysConfForm::itemSelectionChanged);
     connect(customKeyRadio, &QRadioButton::clicked, this, &KeysConfForm::opt_customkey_checked);
-    connectKeyWidget();
+    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::fileChanged);
+    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::capturedKey);
     connect(deleteCommandAction, &QAction::triggered, this, &KeysConfForm::deleteCommand);
     connect(editCommandAction, &QAction::triggered, this, &KeysConfForm::editCommand);
     connect(newCommandAction, &QAction::triggered, this, &KeysConfForm::newCommand);
@@ -139,22 +120,25 @@ void KeysConfForm::connectParts()
     connect(undoStack, &QUndoStack::indexChanged, this, &KeysConfForm::fileChanged);
     connect(edited, &EditedFile::changedOnDisk, files, &FileCommands::filesChangedOnDisk);
     connect(edited, &EditedFile::bindingsChanged, this, &KeysConfForm::followBindings);
+    connect(filterBar, &FilterBar::selectionHidden, this, [this] { itemSelected(nullptr); });
+    connect(filterBar, &FilterBar::found, this, &KeysConfForm::tell);
+    connect(files, &FileCommands::pathChanged, this, &KeysConfForm::showPath);
+    connect(files, &FileCommands::stateChanged, this, &KeysConfForm::fileChanged);
+    connect(files, &FileCommands::loaded, this, &KeysConfForm::bindingsLoaded);
+    connect(files, &FileCommands::written, this, [this] { bindingTree->refreshCommands(); });
+    connect(files, &FileCommands::told, this, &KeysConfForm::tell);
+    connect(files, &FileCommands::aboutToReload, this,
+            [this] { keptPlace = bindingTree->placeOfRow(keysTree->currentItem()); });
 }
 
 KeysConfForm::~KeysConfForm()
 {
     // The stack says it is emptied as it goes, when this window is no longer one.
     undoStack->disconnect(this);
-    saveWindowState();
+    saveWindowState(this, keysTree);
     // The class-wide pointers must not outlive the rows and menus they point into.
     commandGroupItem = nullptr;
     popupMenu = nullptr;
-}
-
-void KeysConfForm::connectKeyWidget()
-{
-    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::fileChanged);
-    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::capturedKey);
 }
 
 bool KeysConfForm::init(QString filepath)
@@ -164,71 +148,19 @@ bool KeysConfForm::init(QString filepath)
     fileApplyAction->setEnabled(false);
 
     delete popupMenu;
-    popupMenu = new QMenu(keysTree);
-    popupMenu->setObjectName(QStringLiteral("popupMenu"));
-    popupMenu->addAction(newCommandAction);
-    popupMenu->addAction(cloneCommandAction);
-    popupMenu->addAction(editCommandAction);
-    popupMenu->addAction(deleteCommandAction);
-    popupMenu->addAction(revertAction);
+    popupMenu = menus->makeRowMenu(keysTree);
     setActionsEnabled(nullptr);
 
     const bool loaded = loadFile(filepath);
     startupFile = filepath;
-    restoreWindowState();
+    files->setStartupPath(filepath);
+    restoreWindowState(this, keysTree);
     return loaded;
-}
-
-void KeysConfForm::restoreWindowState()
-{
-    QSettings settings;
-    if (settings.contains(QStringLiteral("/MainWinState")))
-        restoreState(settings.value(QStringLiteral("/MainWinState")).toByteArray(), 0);
-    const int width = settings.value(QStringLiteral("/Width"), QStringLiteral("800")).toInt();
-    const int height = settings.value(QStringLiteral("/Height"), QStringLiteral("600")).toInt();
-    // A saved size, or the first start's 800x600, from a larger screen or a smaller scale must
-    // not open the window beyond the screen it is on.
-    const QRect available = screen()->availableGeometry();
-    if (width != 0 && height != 0)
-        resize(qMin(width, available.width()), qMin(height, available.height()));
-    if (settings.value(QStringLiteral("/Maximized"), QStringLiteral("false")).toBool())
-        setWindowState(windowState() | Qt::WindowMaximized);
-
-    const QByteArray headerState = settings.value(QStringLiteral("/HeaderState")).toByteArray();
-    if (!headerState.isEmpty()) {
-        keysTree->header()->restoreState(headerState);
-    } else {
-        // Qt measures only the rows it shows; the groups start collapsed, and the columns are to
-        // fit the loaded rows inside them as well.
-        keysTree->expandAll();
-        keysTree->resizeColumnToContents(0);
-        keysTree->resizeColumnToContents(1);
-        keysTree->hideColumn(2);
-        keysTree->resizeColumnToContents(3);
-        keysTree->collapseAll();
-    }
-}
-
-void KeysConfForm::saveWindowState()
-{
-    QSettings settings;
-    if (!isMaximized()) {
-        settings.setValue(QStringLiteral("/Width"), geometry().width());
-        settings.setValue(QStringLiteral("/Height"), geometry().height());
-    }
-    settings.setValue(QStringLiteral("/Maximized"), isMaximized());
-    settings.setValue(QStringLiteral("/MainWinState"), saveState(0));
-    settings.setValue(QStringLiteral("/HeaderState"), keysTree->header()->saveState());
 }
 
 QString KeysConfForm::itemKey(const QTreeWidgetItem* row)
 {
     return row ? row->data(1, Qt::UserRole).toString() : QString();
-}
-
-void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key)
-{
-    BindingTree::showKey(row, key);
 }
 
 void KeysConfForm::itemSelectionChanged()
@@ -244,11 +176,6 @@ void KeysConfForm::updateRevertAction()
 {
     revertAction->setEnabled(edited->isMerged() && currentFile == edited->path() &&
                              model.canRevert(bindingAt(targetRow())));
-}
-
-void KeysConfForm::applyFilter()
-{
-    filterBar->apply();
 }
 
 void KeysConfForm::followBindings(const HotkeysModel& before, BindingId focus)
@@ -268,31 +195,16 @@ void KeysConfForm::followBindings(const HotkeysModel& before, BindingId focus)
 
 QTreeWidgetItem* KeysConfForm::setActionsEnabled(QTreeWidgetItem* item)
 {
-    const auto enable = [this](bool add, bool edit, bool remove, bool clone) {
-        newCommandAction->setEnabled(add);
-        editCommandAction->setEnabled(edit);
-        deleteCommandAction->setEnabled(remove);
-        cloneCommandAction->setEnabled(clone);
-    };
-
-    if (item && item == commandGroupItem) {
-        enable(true, false, false, false);
-        return item;
-    }
+    using Row = WindowMenus::Row;
     QTreeWidgetItem* parent = item ? item->parent() : nullptr;
-    if (!parent) {
-        enable(false, false, false, false);
-        return nullptr;
-    }
-    if (parent == commandGroupItem) {
-        enable(true, true, true, true);
-        return item;
-    }
     const Binding* binding = model.find(bindingAt(item));
-    if (!binding)
-        return nullptr;
-    enable(false, false, model.rowsOf(binding->function).size() >= 2, true);
-    return item;
+    const Row row = item && item == commandGroupItem              ? Row::CommandGroup
+                    : !binding                                    ? Row::None
+                    : parent == commandGroupItem                  ? Row::Command
+                    : model.rowsOf(binding->function).size() >= 2 ? Row::FunctionOfSeveralRows
+                                                                  : Row::Function;
+    menus->offerRowCommands(row);
+    return row == Row::None ? nullptr : item;
 }
 
 void KeysConfForm::slotPopupMenu(QTreeWidgetItem* item, QPoint point, int)
@@ -304,17 +216,6 @@ void KeysConfForm::slotPopupMenu(QTreeWidgetItem* item, QPoint point, int)
 void KeysConfForm::contextMenuEvent(QContextMenuEvent* event)
 {
     slotPopupMenu(keysTree->currentItem(), event->globalPos(), 0);
-}
-
-void KeysConfForm::showHeaderMenu(const QPoint& position)
-{
-    QMenu menu;
-    QAction* functionColumn = menu.addAction(keysTree->headerItem()->text(2));
-    functionColumn->setCheckable(true);
-    functionColumn->setChecked(!keysTree->isColumnHidden(2));
-    connect(functionColumn, &QAction::triggered, this,
-            [this](bool checked) { keysTree->setColumnHidden(2, !checked); });
-    menu.exec(keysTree->header()->mapToGlobal(position));
 }
 
 void KeysConfForm::closeEvent(QCloseEvent* event)
@@ -352,13 +253,139 @@ void KeysConfForm::fillFunctionTree()
     commandGroupItem = bindingTree->commandGroup();
 }
 
-BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const
-{
-    return bindingTree->bindingAt(row);
-}
-
 QTreeWidgetItem* KeysConfForm::targetRow() const
 {
     const QList<QTreeWidgetItem*> selected = keysTree->selectedItems();
     return selected.isEmpty() ? keysTree->currentItem() : selected.first();
+}
+
+void KeysConfForm::updateTitle()
+{
+    QString title = tr("Zem hotkeys editor");
+    const QString name = QFileInfo(currentFile).fileName();
+    if (!name.isEmpty())
+        title += QLatin1String(" - ") + name;
+    // The unsaved mark stands in the title only while there are unsaved edits.
+    setWindowTitle(title + QLatin1String("[*]"));
+    setWindowIconText(tr("Zem hotkeys editor"));
+}
+
+void KeysConfForm::fileChanged()
+{
+    modified = files->hasUnsavedEdits();
+    fileSaveAction->setEnabled(modified);
+    // A file saved but not yet handed to the window manager still has something to apply.
+    fileApplyAction->setEnabled(modified || files->isUnapplied());
+    setWindowModified(modified);
+    updateRevertAction();
+}
+
+void KeysConfForm::tell(const QString& message)
+{
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(message);
+}
+
+void KeysConfForm::showPath(const QString& path)
+{
+    currentFile = path;
+    updateTitle();
+}
+
+void KeysConfForm::bindingsLoaded()
+{
+    keysTree->setUpdatesEnabled(false);
+    fillFunctionTree();
+    keysTree->setUpdatesEnabled(true);
+    // A new tree shows what the filter asks for; what the filter looks at is made while the user
+    // has not begun to type, so that the first keystroke does not wait for it.
+    applyFilter();
+    QTimer::singleShot(0, this, [this] { bindingTree->searchRows(); });
+    if (QTreeWidgetItem* row = bindingTree->rowAtPlace(keptPlace))
+        keysTree->setCurrentItem(row);
+    keptPlace = BindingTree::Place();
+}
+
+// The file commands are a part of their own; the window's names for them hand the work over.
+// clang-format off
+bool KeysConfForm::loadFile(const QString& path) { return files->readAsCurrent(path); }
+QString KeysConfForm::loadFailure() const { return files->whyNotRead(); }
+QMessageBox::StandardButton KeysConfForm::askSaveChanges() { return files->offerToSave(); }
+bool KeysConfForm::selectFile(bool forOpen) { return files->chooseHotkeysFile(forOpen); }
+bool KeysConfForm::copyToCurrentFile(const QString& from) { return files->copyIntoCurrent(from); }
+bool KeysConfForm::saveFile() { return files->writeBindings(); }
+QString KeysConfForm::saveFailure() const { return files->writeError(); }
+void KeysConfForm::fileNew() { files->startNewFile(); }
+void KeysConfForm::fileOpen() { files->openAnother(); }
+void KeysConfForm::fileSave() { files->saveEdits(); }
+void KeysConfForm::fileSaveAs() { files->saveEditsAs(); }
+void KeysConfForm::fileRestore() { files->restoreSystemFile(); }
+void KeysConfForm::fileApply() { files->applyToWindowManager(); }
+void KeysConfForm::fileClose() { files->quitAfterAsking(); }
+// clang-format on
+
+// The key panel, the filter bar and the tree are parts of their own; these names hand them the work.
+// clang-format off
+BindingId KeysConfForm::currentBinding() const { return bindingAt(keysTree->currentItem()); }
+void KeysConfForm::itemSelected(QTreeWidgetItem* selected) { keyPanel->showBinding(bindingAt(selected)); }
+void KeysConfForm::capturedKey(const QKeySequence& seq) { setKey(seq); }
+void KeysConfForm::opt_nokeys_checked() { keyPanel->clearKeyOf(currentBinding()); }
+void KeysConfForm::setKey(const QKeySequence& seq) { keyPanel->recordFor(currentBinding(), seq); }
+bool KeysConfForm::isKeyPresent(const QKeySequence& seq, bool warnuser)
+{
+    return keyPanel->isHeld(seq, currentBinding(), warnuser);
+}
+void KeysConfForm::applyFilter() { filterBar->apply(); }
+void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingTree::showKey(row, key); }
+BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
+// clang-format on
+
+void KeysConfForm::opt_customkey_checked()
+{
+    keyWidget->setEnabled(true);
+    keyWidget->captureKeySequence();
+}
+
+void KeysConfForm::newCommand()
+{
+    keyGroupBox->setEnabled(false);
+    rowCommands->askNewCommand();
+}
+
+void KeysConfForm::editCommand()
+{
+    if (QTreeWidgetItem* row = targetRow())
+        itemDoubleClicked(row, 0);
+}
+
+void KeysConfForm::itemDoubleClicked(QTreeWidgetItem* clicked, int)
+{
+    if (commandGroupItem && clicked && clicked->parent() == commandGroupItem)
+        rowCommands->askEditCommand(bindingAt(clicked));
+}
+
+void KeysConfForm::cloneCommand()
+{
+    QTreeWidgetItem* target = targetRow();
+    if (target && target->parent())
+        rowCommands->cloneOf(bindingAt(target));
+}
+
+void KeysConfForm::deleteCommand()
+{
+    QTreeWidgetItem* target = targetRow();
+    QTreeWidgetItem* parent = target ? target->parent() : nullptr;
+    if (!parent || !rowCommands->askDelete(bindingAt(target)))
+        return;
+    keysTree->setCurrentItem(parent);
+    parent->setSelected(true);
+}
+
+void KeysConfForm::revertToSystemBinding()
+{
+    const BindingId id = bindingAt(targetRow());
+    if (model.canRevert(id) && currentFile == userHotkeysFilePath())
+        rowCommands->revertOf(id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bindingtree.h"
 #include "editedfile.h"
 #include "filecommands.h"
 #include "hotkeysmodel.h"
@@ -10,16 +11,14 @@
 
 #include <memory>
 
-class BindingTree;
 class EditCommands;
 class FilterBar;
 class KeyPanel;
+class RowCommands;
+class WindowMenus;
 class KKeySequenceWidget;
 class QAction;
-class QTimer;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QKeySequence;
 class QMenu;
 class QMenuBar;
@@ -36,7 +35,7 @@ class QVBoxLayout;
 // their keys, the key panel below it, and the file commands. The bindings themselves live in a
 // HotkeysModel; the tree is a view of it. There is one window per process, and its editing
 // state is class-wide.
-class KeysConfForm : public QMainWindow, private FileCommands::Window
+class KeysConfForm : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY(KeysConfForm)
@@ -53,8 +52,8 @@ public:
     // Reads a hotkeys file (merged with the system one for the user's file) into the tree;
     // false, with nothing changed, when it cannot be read: loadFailure() then says which file
     // failed and why.
-    bool loadFile(const QString& path) override;
-    QString loadFailure() const override;
+    bool loadFile(const QString& path);
+    QString loadFailure() const;
     // Writes the bindings to the current file; true when there was nothing to write. A failure
     // leaves the file as it was, and saveFailure() gives the reason.
     bool saveFile();
@@ -81,7 +80,7 @@ public slots:
     virtual void deleteCommand();
     virtual void editCommand();
     virtual void fileApply();
-    void fileChanged() override;
+    virtual void fileChanged();
     virtual void fileClose();
     virtual void fileNew();
     virtual void fileOpen();
@@ -120,25 +119,18 @@ private:
     void createCentralParts();
     void createMenus();
     void connectParts();
-    void showHeaderMenu(const QPoint& position);
     // The tree follows every change of the bindings, with the row it is about made current.
     void followBindings(const HotkeysModel& before, BindingId focus);
     void updateRevertAction();
-    void connectKeyWidget();
-    void restoreWindowState();
-    void saveWindowState();
     // The row the command operations act on: the first selected row, else the current one.
     QTreeWidgetItem* targetRow() const;
     BindingId bindingAt(const QTreeWidgetItem* row) const;
-    // What the file commands ask of the window.
-    QWidget* questionParent() override;
-    QString currentPath() const override;
-    void setCurrentPath(const QString& path) override;
-    QString startedWith() const override;
-    bool hasUnsavedEdits() const override;
-    void bindingsWritten() override;
-    void reloadKeepingSelection() override;
-    void tell(const QString& message) override;
+    BindingId currentBinding() const;
+    // The file commands made another file current, or read the bindings anew.
+    void showPath(const QString& path);
+    void bindingsLoaded();
+    // One line in the status bar; an empty one clears it.
+    void tell(const QString& message);
 
     QTreeWidget* keysTree = nullptr;
     QGroupBox* keyGroupBox = nullptr;
@@ -165,12 +157,15 @@ private:
     HotkeysModel& model;
     std::unique_ptr<BindingTree> bindingTree;
     std::unique_ptr<EditCommands> edits;
+    std::unique_ptr<RowCommands> rowCommands;
+    std::unique_ptr<WindowMenus> menus;
     FileCommands* files = nullptr;
     QUndoStack* undoStack = nullptr;
     QAction* revertAction = nullptr;
-    bool reassignChosen = false;
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
+    // Where the selected row stood when the file was read again, to select it again.
+    BindingTree::Place keptPlace;
 
     static QString userSource;
     static QString systemSource;

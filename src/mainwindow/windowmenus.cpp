@@ -152,3 +152,22 @@ void WindowMenus::createToolBar()
             action->setToolTip(name);
     }
 }
+
+void WindowMenus::offerRowCommands(Row row) const
+{
+    newCommandAction->setEnabled(row == Row::CommandGroup || row == Row::Command);
+    editCommandAction->setEnabled(row == Row::Command);
+    // A function keeps its last row.
+    deleteCommandAction->setEnabled(row == Row::Command || row == Row::FunctionOfSeveralRows);
+    cloneCommandAction->setEnabled(row == Row::Command || row == Row::Function ||
+                                   row == Row::FunctionOfSeveralRows);
+}
+
+QMenu* WindowMenus::makeRowMenu(QWidget* parent) const
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("popupMenu"));
+    menu->addActions(
+        {newCommandAction, cloneCommandAction, editCommandAction, deleteCommandAction, revertAction});
+    return menu;
+}

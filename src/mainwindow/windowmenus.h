@@ -6,6 +6,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class QUndoStack;
+class QWidget;
 
 // The window's actions, with the names the window knows them by, and the menus and the tool
 // bar that hold them. What the actions do is the window's to connect.
@@ -13,6 +14,12 @@ class WindowMenus
 {
 public:
     WindowMenus(QMainWindow* window, QUndoStack* undoStack);
+
+    // What a row is, for the row commands it offers.
+    enum class Row { None, CommandGroup, Command, Function, FunctionOfSeveralRows };
+    void offerRowCommands(Row row) const;
+    // The context menu of the tree's rows: the row commands.
+    QMenu* makeRowMenu(QWidget* parent) const;
 
     QAction* fileNewAction = nullptr;
     QAction* fileOpenAction = nullptr;
