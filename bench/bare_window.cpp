@@ -1,19 +1,41 @@
 // The yardstick for the editor's start: a bare Qt main window of the editor's first-start shape
-// (800x600, a menu bar, a tool bar, a tree and a status bar), doing nothing else.
+// (800x600; a menu bar with three menus, a tool bar; a line edit and a push button above a tree,
+// a group box with two radio buttons and a push button below it; a status bar), doing nothing
+// else: no file, no settings, no icons, no second-start check.
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"));
+    for (const char* menu : {"&File", "&Edit", "&Help"})
+        window.menuBar()->addMenu(QLatin1String(menu));
     window.addToolBar(QStringLiteral("toolbar"));
-    window.setCentralWidget(new QTreeWidget(&window));
+    auto* central = new QWidget(&window);
+    auto* layout = new QVBoxLayout(central);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLineEdit(central));
+    filter->addWidget(new QPushButton(QStringLiteral("Find key"), central));
+    layout->addLayout(filter);
+    layout->addWidget(new QTreeWidget(central));
+    auto* panel = new QGroupBox(QStringLiteral("Key"), central);
+    auto* keys = new QHBoxLayout(panel);
+    keys->addWidget(new QRadioButton(QStringLiteral("Assign"), panel));
+    keys->addWidget(new QPushButton(QStringLiteral("None"), panel));
+    keys->addWidget(new QRadioButton(QStringLiteral("Clear"), panel));
+    layout->addWidget(panel);
+    window.setCentralWidget(central);
     window.statusBar();
     window.resize(800, 600);
     window.show();

@@ -86,8 +86,17 @@ int main(int argc, char** argv)
 
     std::vector<double> editor, bare, ratio;
     for (int i = 0; i < runs; ++i) {
-        const double b = timeToMap(display, QString::fromLocal8Bit(argv[2]), {}, env);
-        const double e = timeToMap(display, QString::fromLocal8Bit(argv[1]), {}, env);
+        // Which of the pair starts first alternates: the second start of a pair finds more of the
+        // system warm, which alone makes a program 4% faster than itself.
+        double b = 0;
+        double e = 0;
+        if (i % 2 == 0) {
+            b = timeToMap(display, QString::fromLocal8Bit(argv[2]), {}, env);
+            e = timeToMap(display, QString::fromLocal8Bit(argv[1]), {}, env);
+        } else {
+            e = timeToMap(display, QString::fromLocal8Bit(argv[1]), {}, env);
+            b = timeToMap(display, QString::fromLocal8Bit(argv[2]), {}, env);
+        }
         if (b <= 0 || e <= 0)
             continue;
         bare.push_back(b);

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -111,7 +112,7 @@ int runEditor(MyApplication* app, KeysConfForm* form, const QString& path)
     // The session's end asks about unsaved edits itself, once, instead of closing the window.
     QGuiApplication::setFallbackSessionManagementEnabled(false);
     QObject::connect(app, &QGuiApplication::commitDataRequest, form, &KeysConfForm::commitData);
-    form->show();
+    showNow(form);
     return app->exec();
 }
 
@@ -151,7 +152,9 @@ int main(int argc, char** argv)
     }
 
     auto* form = new KeysConfForm();
-    form->setWindowIcon(editorWindowIcon());
+    // Finding the icon in the theme, or drawing the program's own, takes longer than making the
+    // rest of the window: it follows once the window is up.
+    QTimer::singleShot(0, form, [form] { form->setWindowIcon(editorWindowIcon()); });
     int status = 0;
     const QString path = chooseFile(arguments, argv, &status);
     if (!path.isEmpty())

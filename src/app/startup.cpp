@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QGuiApplication>
 #include <QString>
+#include <QWidget>
+#include <QX11Info>
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstring>
 
@@ -40,4 +44,11 @@ QByteArray displayToOpen(int argc, char** argv)
         return QByteArray();
     }
     return name.isNull() ? QByteArray("") : name;
+}
+
+void showNow(QWidget* window)
+{
+    window->show();
+    if (QX11Info::isPlatformX11())
+        xcb_flush(QX11Info::connection());
 }

@@ -13,6 +13,44 @@
 
 #include <algorithm>
 
+namespace {
+
+// A binding's row. Its key column holds the stored key, and says it in the desktop's own words
+// only when asked: the words cost more to make than the rest of the row, and most rows of a
+// large file are never shown.
+class BindingRow : public QTreeWidgetItem
+{
+public:
+    explicit BindingRow(const QStringList& columns) : QTreeWidgetItem(columns) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QTreeWidgetItem::data(column, role);
+        if (!shownCurrent) {
+            shown = BindingTree::shownKey(QTreeWidgetItem::data(1, Qt::UserRole).toString());
+            shownCurrent = true;
+        }
+        return shown;
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        // The shown key follows the stored one; it is never set apart from it.
+        if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return;
+        if (column == 1 && role == Qt::UserRole)
+            shownCurrent = false;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    mutable QString shown;
+    mutable bool shownCurrent = false;
+};
+
+} // namespace
+
 BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model) : tree(tree), model(model) {}
 
 QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
@@ -82,7 +120,7 @@ void BindingTree::rebuild()
 QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
 {
     // All columns at once: a new row is made often, and one by one its texts cost more.
-    auto* row = new QTreeWidgetItem(columnsOf(binding));
+    auto* row = new BindingRow(columnsOf(binding));
     row->setData(1, Qt::UserRole, binding.key);
     idByRow.insert(row, binding.id);
     rowById.insert(binding.id, row);
@@ -96,9 +134,10 @@ QStringList BindingTree::columnsOf(const Binding& binding) const
     const QString source = binding.source == BindingSource::Unset    ? QString()
                            : binding.source == BindingSource::System ? systemText
                                                                      : userText;
+    // The key column says the stored key itself (BindingRow).
     if (binding.isCommand())
-        return {binding.command, shownKey(binding.key), execCommand, source};
-    return {functionTexts.value(binding.function), shownKey(binding.key),
+        return {binding.command, QString(), execCommand, source};
+    return {functionTexts.value(binding.function), QString(),
             HotkeysModel::functionNames().at(binding.function), source};
 }
 

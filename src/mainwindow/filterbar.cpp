@@ -21,7 +21,9 @@ FilterBar::FilterBar(QTreeWidget* tree, BindingTree* rows, const HotkeysModel* m
 {
     edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("filterEdit"));
-    edit->setClearButtonEnabled(true);
+    // The clear button shows only once there is text; its icon, the first the window would
+    // load from the theme, is looked up after the window is up instead of delaying it.
+    QTimer::singleShot(0, edit, [this] { edit->setClearButtonEnabled(true); });
     edit->setPlaceholderText(tr("Filter by action, function, command or key"));
     edit->installEventFilter(this);
     edit->setAccessibleName(tr("Filter"));

@@ -82,12 +82,13 @@ private:
     }
     QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
     KKeySequenceWidget* keyWidget() const { return form->findChild<KKeySequenceWidget*>("keyWidget"); }
-    // Every row with its key and source, then the disabled keys.
+    // Every row with its key, as stored and as shown, and its source, then the disabled keys.
     QStringList state() const
     {
         QStringList rows = form->disabledKeyList();
         for (QTreeWidgetItemIterator it(form->findChild<QTreeWidget*>()); *it; ++it)
-            rows << (*it)->text(0) + '|' + KeysConfForm::itemKey(*it) + '|' + (*it)->text(3);
+            rows << (*it)->text(0) + '|' + KeysConfForm::itemKey(*it) + '|' + (*it)->text(1) + '|' +
+                        (*it)->text(3);
         return rows;
     }
     bool saveEnabled() const
