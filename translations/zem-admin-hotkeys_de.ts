@@ -1314,10 +1314,6 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <translation>%1 gehört zu %2; --force übernimmt es</translation>
     </message>
     <message>
-        <source>no binding holds %1</source>
-        <translation>kein Kürzel belegt %1</translation>
-    </message>
-    <message>
         <source>no X display; the window manager cannot be told</source>
         <translation>kein X-Bildschirm; der Fenstermanager ist nicht erreichbar</translation>
     </message>
@@ -1332,6 +1328,30 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <message>
         <source>the argument %1 is not valid in the locale&apos;s encoding</source>
         <translation>das Argument %1 ist in der Kodierung der Sprachumgebung ungültig</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is already free</source>
+        <translation>%1 ist bereits frei</translation>
+    </message>
+    <message>
+        <source>%1 is already switched off</source>
+        <translation>%1 ist bereits abgeschaltet</translation>
+    </message>
+    <message>
+        <source>there are no bindings of your own</source>
+        <translation>es gibt keine eigenen Kürzel</translation>
+    </message>
+    <message>
+        <source>%1 has no binding of your own</source>
+        <translation>%1 hat kein eigenes Kürzel</translation>
+    </message>
+    <message>
+        <source>%1 is already as the system file gives it</source>
+        <translation>%1 ist bereits so, wie die Systemdatei es vorgibt</translation>
     </message>
 </context>
 <context>

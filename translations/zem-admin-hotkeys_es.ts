@@ -1314,10 +1314,6 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <translation>%1 lo tiene %2; --force se lo quita</translation>
     </message>
     <message>
-        <source>no binding holds %1</source>
-        <translation>ningún atajo usa %1</translation>
-    </message>
-    <message>
         <source>no X display; the window manager cannot be told</source>
         <translation>no hay pantalla X; no se puede avisar al gestor de ventanas</translation>
     </message>
@@ -1332,6 +1328,30 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <message>
         <source>the argument %1 is not valid in the locale&apos;s encoding</source>
         <translation>el argumento %1 no es válido en la codificación de la configuración regional</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is already free</source>
+        <translation>%1 ya está libre</translation>
+    </message>
+    <message>
+        <source>%1 is already switched off</source>
+        <translation>%1 ya está desactivada</translation>
+    </message>
+    <message>
+        <source>there are no bindings of your own</source>
+        <translation>no hay atajos propios</translation>
+    </message>
+    <message>
+        <source>%1 has no binding of your own</source>
+        <translation>%1 no tiene un atajo propio</translation>
+    </message>
+    <message>
+        <source>%1 is already as the system file gives it</source>
+        <translation>%1 ya está como lo da el archivo del sistema</translation>
     </message>
 </context>
 <context>

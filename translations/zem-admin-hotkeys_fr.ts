@@ -1314,10 +1314,6 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <translation>%1 est pris par %2 ; --force le reprend</translation>
     </message>
     <message>
-        <source>no binding holds %1</source>
-        <translation>aucun raccourci n’utilise %1</translation>
-    </message>
-    <message>
         <source>no X display; the window manager cannot be told</source>
         <translation>pas d’écran X ; le gestionnaire de fenêtres ne peut pas être prévenu</translation>
     </message>
@@ -1332,6 +1328,30 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <message>
         <source>the argument %1 is not valid in the locale&apos;s encoding</source>
         <translation>l&apos;argument %1 n&apos;est pas valide dans l&apos;encodage de la locale</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is already free</source>
+        <translation>%1 est déjà libre</translation>
+    </message>
+    <message>
+        <source>%1 is already switched off</source>
+        <translation>%1 est déjà désactivée</translation>
+    </message>
+    <message>
+        <source>there are no bindings of your own</source>
+        <translation>vous n’avez aucun raccourci à vous</translation>
+    </message>
+    <message>
+        <source>%1 has no binding of your own</source>
+        <translation>%1 n’a aucun raccourci à vous</translation>
+    </message>
+    <message>
+        <source>%1 is already as the system file gives it</source>
+        <translation>%1 est déjà tel que le fichier système le donne</translation>
     </message>
 </context>
 <context>

@@ -1316,10 +1316,6 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <translation>%1 занято «%2»; --force перехватывает его</translation>
     </message>
     <message>
-        <source>no binding holds %1</source>
-        <translation>%1 ничем не занято</translation>
-    </message>
-    <message>
         <source>no X display; the window manager cannot be told</source>
         <translation>нет X-дисплея; оконному менеджеру нельзя сообщить</translation>
     </message>
@@ -1334,6 +1330,30 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <message>
         <source>the argument %1 is not valid in the locale&apos;s encoding</source>
         <translation>аргумент %1 недопустим в кодировке локали</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is already free</source>
+        <translation>%1 уже свободна</translation>
+    </message>
+    <message>
+        <source>%1 is already switched off</source>
+        <translation>%1 уже отключена</translation>
+    </message>
+    <message>
+        <source>there are no bindings of your own</source>
+        <translation>собственных привязок нет</translation>
+    </message>
+    <message>
+        <source>%1 has no binding of your own</source>
+        <translation>у %1 нет собственной привязки</translation>
+    </message>
+    <message>
+        <source>%1 is already as the system file gives it</source>
+        <translation>%1 уже такая, как задаёт системный файл</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "hotkeyscli.h"
 
+#include "clioptions.h"
+#include "writecommands.h"
+
 #include "bindingfilter.h"
 #include "functioncatalogue.h"
 #include "hotkeyscheck.h"
@@ -26,29 +29,17 @@
 
 namespace {
 
-// Its messages, translated in a context of their own.
-struct ZemHotkeys
-{
-    Q_DECLARE_TR_FUNCTIONS(ZemHotkeys)
-};
-
 const char usage[] = "Usage: zem-hotkeys list [--json] [FILE]\n"
                      "       zem-hotkeys check [--json] [FILE...]\n"
-                     "       zem-hotkeys set KEY TARGET [--file FILE] [--force]\n"
-                     "       zem-hotkeys unset KEY [--file FILE]\n"
+                     "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
+                     "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
+                     "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
+                     "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
                      "       zem-hotkeys apply [FILE]\n"
-                     "       zem-hotkeys --help | --version\n";
+                     "       zem-hotkeys --help | --version\n"
+                     "WRITING-OPTIONS: --dry-run, --diff, --json\n";
 
-struct Options
-{
-    bool json = false;
-    bool force = false;
-    bool help = false;
-    bool version = false;
-    QString file;
-    QStringList words; // the command and its arguments
-    QString error;
-};
+using Options = CliOptions;
 
 Options parse(const QStringList& arguments)
 {
@@ -63,6 +54,14 @@ Options parse(const QStringList& arguments)
             options.json = true;
         } else if (argument == QLatin1String("--force")) {
             options.force = true;
+        } else if (argument == QLatin1String("--dry-run")) {
+            options.dryRun = true;
+        } else if (argument == QLatin1String("--diff")) {
+            options.diff = true;
+        } else if (argument == QLatin1String("--exclusive")) {
+            options.exclusive = true;
+        } else if (argument == QLatin1String("--all")) {
+            options.all = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
@@ -132,41 +131,6 @@ bool load(HotkeysModel& model, const Target& target, QTextStream& err)
     return false;
 }
 
-// Every read-modify-write holds the lock from before the file is read until it is replaced,
-// so that a writer beside it can neither lose this change nor have its own lost.
-bool lockFor(DirectoryLock& lock, const Target& target, QTextStream& err)
-{
-    QString reason;
-    if (lock.lock(target.path, &reason))
-        return true;
-    err << "zem-hotkeys: " << printableText(target.path) << ": " << reason << '\n';
-    return false;
-}
-
-bool save(HotkeysModel& model, const Target& target, QTextStream& err)
-{
-    QByteArray bytes;
-    QString reason;
-    if (model.toBytes(target.userFile, &bytes, &reason) && writeFileSafely(target.path, bytes, &reason))
-        return true;
-    err << "zem-hotkeys: " << printableText(target.path) << ": " << reason << '\n';
-    return false;
-}
-
-QByteArray readKey(const QString& text, QTextStream& err)
-{
-    const QByteArray key = fileKeyFromTyped(text);
-    if (key.isEmpty())
-        err << "zem-hotkeys: " << ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(text))
-            << '\n';
-    return key;
-}
-
-QString describe(const Binding& binding)
-{
-    return binding.isCommand() ? binding.command : HotkeysModel::functionNames().at(binding.function);
-}
-
 int list(const Options& options, QTextStream& out, QTextStream& err)
 {
     if (options.words.size() > 2)
@@ -218,8 +182,11 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
 int check(const Options& options, QTextStream& out)
 {
     QStringList files = options.words.mid(1);
-    if (files.isEmpty())
-        files << userHotkeysFilePath() << systemHotkeysFilePath();
+    // An account that never saved a binding has no file of its own: nothing wrong with that.
+    if (files.isEmpty() && QFileInfo::exists(userHotkeysFilePath()))
+        files << userHotkeysFilePath();
+    if (files.isEmpty() || options.words.size() == 1)
+        files << systemHotkeysFilePath();
     QVector<Finding> findings;
     for (const QString& file : qAsConst(files))
         findings += checkHotkeysFile(file);
@@ -241,82 +208,6 @@ int check(const Options& options, QTextStream& out)
     const bool errors =
         std::any_of(findings.cbegin(), findings.cend(), [](const Finding& f) { return f.error; });
     return errors ? Failed : findings.isEmpty() ? 0 : CheckWarnings;
-}
-
-int set(const Options& options, QTextStream& out, QTextStream& err)
-{
-    if (options.words.size() != 3)
-        return UsageError;
-    const QByteArray key = readKey(options.words.at(1), err);
-    // Blanks at the ends go; anything else of the command is the user's, and a control
-    // character is refused below, never folded into a blank.
-    QString target = options.words.at(2);
-    while (target.startsWith(QLatin1Char(' ')))
-        target.remove(0, 1);
-    while (target.endsWith(QLatin1Char(' ')))
-        target.chop(1);
-    if (key.isEmpty())
-        return Failed;
-    const bool function = target.startsWith(QLatin1String("ZEMWM_"));
-    if (function && !HotkeysModel::functionNames().contains(target)) {
-        err << "zem-hotkeys: "
-            << ZemHotkeys::tr("%1 is no function of the window manager").arg(printableText(target)) << '\n';
-        return Failed;
-    }
-    if (!function) {
-        const QString problem = commandProblem(target);
-        if (!problem.isEmpty()) {
-            err << "zem-hotkeys: " << problem << '\n';
-            return Failed;
-        }
-    }
-    HotkeysModel model;
-    const Target file = targetOf(options.file);
-    DirectoryLock lock;
-    if (!lockFor(lock, file, err) || !load(model, file, err))
-        return Failed;
-    if (const Binding* holder = model.find(model.holderOfFileKey(key))) {
-        if (describe(*holder) == target) {
-            out << ZemHotkeys::tr("%1 already does %2").arg(options.words.at(1), printableText(target))
-                << '\n';
-            return 0;
-        }
-        if (!options.force) {
-            err << "zem-hotkeys: "
-                << ZemHotkeys::tr("%1 is held by %2; --force takes it over")
-                       .arg(options.words.at(1), printableText(describe(*holder)))
-                << '\n';
-            return KeyTaken;
-        }
-        model.clearKey(holder->id);
-    }
-    const BindingId row = function ? model.rowForFunction(target) : model.addCommand(target);
-    model.setFileKey(row, key);
-    return save(model, file, err) ? 0 : Failed;
-}
-
-int unset(const Options& options, QTextStream& err)
-{
-    if (options.words.size() != 2)
-        return UsageError;
-    const QByteArray key = readKey(options.words.at(1), err);
-    if (key.isEmpty())
-        return Failed;
-    HotkeysModel model;
-    const Target file = targetOf(options.file);
-    DirectoryLock lock;
-    if (!lockFor(lock, file, err) || !load(model, file, err))
-        return Failed;
-    const Binding* holder = model.find(model.holderOfFileKey(key));
-    if (!holder) {
-        err << "zem-hotkeys: "
-            << ZemHotkeys::tr("no binding holds %1").arg(printableText(options.words.at(1))) << '\n';
-        return Failed;
-    }
-    // A function's only row stays, without its key; any other row goes.
-    if (!model.removeRow(holder->id))
-        model.clearKey(holder->id);
-    return save(model, file, err) ? 0 : Failed;
 }
 
 int apply(const Options& options, QTextStream& err)
@@ -372,11 +263,17 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     else if (command == QLatin1String("check"))
         status = check(options, out);
     else if (command == QLatin1String("set"))
-        status = set(options, out, err);
+        status = setCommand(options, out, err);
     else if (command == QLatin1String("unset"))
-        status = unset(options, err);
+        status = unsetCommand(options, out, err);
+    else if (command == QLatin1String("disable"))
+        status = disableCommand(options, out, err);
+    else if (command == QLatin1String("reset"))
+        status = resetCommand(options, out, err);
     else if (command == QLatin1String("apply"))
         status = apply(options, err);
+    else if (!command.isEmpty())
+        err << "zem-hotkeys: " << ZemHotkeys::tr("unknown command '%1'").arg(printableText(command)) << '\n';
     if (status == UsageError)
         err << usage;
     return status;

@@ -220,6 +220,20 @@ void HotkeysModel::clearKey(BindingId id)
     row->source = BindingSource::User;
 }
 
+bool HotkeysModel::disableKey(const QByteArray& fileKey)
+{
+    if (isDisabledFileKey(fileKey))
+        return false;
+    if (const Binding* holder = find(holderOfFileKey(fileKey))) {
+        const BindingId id = holder->id;
+        if (!removeRow(id))
+            clearKey(id);
+    }
+    if (!isDisabledFileKey(fileKey))
+        disabled.append({fromFileKey(QString::fromLocal8Bit(fileKey)), fileKey, nullptr});
+    return true;
+}
+
 void HotkeysModel::reassign(BindingId holder, BindingId target)
 {
     Binding* from = findMutable(holder);

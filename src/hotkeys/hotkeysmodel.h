@@ -100,6 +100,9 @@ public:
     // The same for a key given in file form, written as given.
     void setFileKey(BindingId id, const QByteArray& fileKey);
     void clearKey(BindingId id);
+    // The key does nothing: the row that holds it goes (a function's last row stays, keyless),
+    // and the key is written as switched off. False when it already was.
+    bool disableKey(const QByteArray& fileKey);
     void setCommand(BindingId id, const QString& command);
     BindingId addCommand(const QString& command);
     // A row for the function: its keyless row, or a further one; 0 for an unknown name.

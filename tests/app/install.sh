@@ -25,8 +25,8 @@ mv "$prefix" "$work/moved"
 mkdir "$work/user"
 listed=$(env -u DISPLAY -u ZEM_SYSTEM_DIR ZEM_USER_DIR="$work/user" "$work/moved/bin/zem-hotkeys" list)
 grep -q "^Super|space	ZEMWM_TOGGLE_KB	system$" <<<"$listed" || fail "the installed system file was not found"
-said=$(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ZEM_USER_DIR="$work/user" "$work/moved/bin/zem-hotkeys" unset Ctrl+Alt+Q 2>&1 || true)
-[ "$said" = "zem-hotkeys: kein Kürzel belegt Ctrl+Alt+Q" ] || fail "the installed translation was not used: $said"
+said=$(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ZEM_USER_DIR="$work/user" "$work/moved/bin/zem-hotkeys" unset Ctrl+Alt+Q 2>&1)
+[ "$said" = "Ctrl+Alt+Q ist bereits frei" ] || fail "the installed translation was not used: $said"
 
 # A /usr install puts the system file in /etc.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null

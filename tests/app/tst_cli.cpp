@@ -22,6 +22,8 @@ private slots:
     void list();
     void edit_data();
     void edit();
+    void twice_data();
+    void twice();
     void concurrentWriters();
     void anotherAccountsFile();
     void applyAndUsage();
@@ -181,7 +183,9 @@ void TestCli::edit_data()
     QTest::newRow("an unreadable key") << QStringList{"set", "Ctrl+Bogus", "ZEMWM_EXIT"} << 2 << untouched;
     QTest::newRow("unset a system key: it stays off")
         << QStringList{"unset", "Ctrl+Alt+T"} << 0 << QByteArray(untouched + "Ctrl|Alt|t=\"Disable\"\n");
-    QTest::newRow("unset a key nobody holds") << QStringList{"unset", "Ctrl+Alt+Y"} << 2 << untouched;
+    QTest::newRow("reset of another file than the user's")
+        << QStringList{"reset", "--all", "--file", "user/keyshortcutrc"} << 64 << untouched;
+    QTest::newRow("an unknown command") << QStringList{"frob"} << 64 << untouched;
 }
 
 void TestCli::edit()
@@ -202,6 +206,68 @@ void TestCli::edit()
     QCOMPARE(lastStatus, status);
     QCOMPARE(read(QStringLiteral("user/keyshortcutrc")), "[ShortCutKeys]\n" + written);
     QCOMPARE(err.isEmpty(), status == 0);
+}
+
+void TestCli::twice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("written"); // the file afterwards
+
+    const QByteArray untouched = "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|q=\"Disable\"\n";
+    QTest::newRow("set a free key") << QStringList{"set", "Alt+F9", "xclock"}
+                                    << QByteArray(untouched).replace("Ctrl|q", "Alt|F9=\"xclock\"\nCtrl|q");
+    QTest::newRow("set what already counts") << QStringList{"set", "Alt+F5", "ZEMWM_LOCK"} << untouched;
+    QTest::newRow("set a key in any letter case")
+        << QStringList{"set", "Alt|xf86calculator", "xclock"}
+        << QByteArray(untouched).replace("Ctrl|q", "Alt|XF86Calculator=\"xclock\"\nCtrl|q");
+    QTest::newRow("unset a free key") << QStringList{"unset", "Ctrl+Alt+Y"} << untouched;
+    QTest::newRow("disable a system key")
+        << QStringList{"disable", "alt+f4"} << untouched + "Alt|F4=\"Disable\"\n";
+    QTest::newRow("disable a user's key: the binding goes")
+        << QStringList{"disable", "Alt+F5"}
+        << QByteArray("[ShortCutKeys]\nAlt|F5=\"Disable\"\nCtrl|q=\"Disable\"\n");
+    QTest::newRow("reset a key: the user's lines go, Disable ones too")
+        << QStringList{"reset", "ctrl+q"} << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n");
+    QTest::newRow("reset a function")
+        << QStringList{"reset", "ZEMWM_LOCK"} << QByteArray("[ShortCutKeys]\nCtrl|q=\"Disable\"\n");
+    QTest::newRow("reset everything, keeping comments and other sections")
+        << QStringList{"reset", "--all"} << QByteArray("[ShortCutKeys]\n# mine\n[Other]\na=b\n");
+    QTest::newRow("set --file creates a missing file")
+        << QStringList{"set", "Alt+F9", "ZEMWM_EXIT", "--file", "user/new.rc"}
+        << QByteArray("[ShortCutKeys]\nAlt|F9=ZEMWM_EXIT\n");
+}
+
+void TestCli::twice()
+{
+    // Each command run as a playbook runs it: a dry run changes no byte and shows the diff the
+    // real run writes; a second real run changes nothing.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, written);
+    QString name = QStringLiteral("user/keyshortcutrc");
+    for (QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("user/")))
+            argument = dir.filePath(name = argument);
+    }
+    if (arguments.contains(QStringLiteral("--all")))
+        write(QStringLiteral("user/keyshortcutrc"),
+              "Alt|F5=ZEMWM_LOCK\n# mine\nCtrl|q=\"Disable\"\n[Other]\na=b\n");
+    const QByteArray before = read(name);
+    const auto runJson = [&](const QStringList& options) {
+        [&] { QCOMPARE(run(arguments + options), 0); }();
+        return QJsonDocument::fromJson(out).object();
+    };
+    const QJsonObject dry = runJson({"--dry-run", "--json"});
+    QCOMPARE(read(name), before);
+    const QJsonObject first = runJson({"--diff", "--json"});
+    QCOMPARE(read(name), written);
+    QCOMPARE(first.value("changed").toBool(), before != written);
+    QCOMPARE(first.value("path").toString(), dir.filePath(name));
+    QCOMPARE(first.value("diff"), dry.value("diff"));
+    QCOMPARE(first.value("diff").toString().isEmpty(), before == written);
+    const QJsonObject second = runJson({"--json"});
+    QCOMPARE(second, (QJsonObject{{"changed", false}, {"path", dir.filePath(name)}}));
+    QCOMPARE(read(name), written);
+    QVERIFY(err.isEmpty());
 }
 
 void TestCli::concurrentWriters()

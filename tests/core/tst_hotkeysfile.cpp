@@ -6,9 +6,11 @@
 #include "keyforms.h"
 #include "safefile.h"
 #include "testfiles.h"
+#include "unifieddiff.h"
 #include "zemcore.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +44,9 @@ private slots:
     void writeKeepsModeAndLink();
     void refusedWrites_data();
     void refusedWrites();
+    void diff_data();
+    void diff();
+    void diffAppliesWithPatch();
 
 private:
     QTemporaryDir dir;
@@ -366,6 +371,78 @@ void TestHotkeysFile::refusedWrites()
     QCOMPARE(readFile(base + QLatin1String("/keyshortcutrc")), old);
     QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
              why == QLatin1String("linked") || why == QLatin1String("planted") ? 2 : 1);
+}
+
+void TestHotkeysFile::diff_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("diff"); // after the two file lines
+
+    const QByteArray ten = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
+    QTest::newRow("the same: nothing at all") << ten << ten << QString();
+    QTest::newRow("one line changed, three lines of context")
+        << ten << QByteArray(ten).replace("5\n", "five\n")
+        << "@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+five\n 6\n 7\n 8\n";
+    QTest::newRow("changes far apart: two hunks")
+        << ten + ten << (ten + ten).mid(2).chopped(3)
+        << "@@ -1,4 +1,3 @@\n-1\n 2\n 3\n 4\n@@ -17,4 +16,3 @@\n 7\n 8\n 9\n-10\n";
+    QTest::newRow("a file created") << QByteArray() << QByteArray("[ShortCutKeys]\n")
+                                    << "@@ -0,0 +1 @@\n+[ShortCutKeys]\n";
+    QTest::newRow("no final newline, and control characters shown, not sent")
+        << QByteArray("a=\"x\x1b[2J\"") << QByteArray("a=\"y\"\n")
+        << "@@ -1 +1 @@\n-a=\"x\\x1b[2J\"\n\\ No newline at end of file\n+a=\"y\"\n";
+}
+
+void TestHotkeysFile::diff()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, diff);
+    const QString written = unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b"));
+    QCOMPARE(written, diff.isEmpty() ? QString() : QStringLiteral("--- a\n+++ b\n") + diff);
+}
+
+void TestHotkeysFile::diffAppliesWithPatch()
+{
+    // Whatever the edits, patch(1) turns the old file into the new one with the diff.
+    QRandomGenerator random(7);
+    for (int round = 0; round < 60; ++round) {
+        QByteArrayList lines;
+        for (int i = 0; i < 40; ++i)
+            lines << "k" + QByteArray::number(random.bounded(12)) + "=v\n";
+        QByteArrayList edited = lines;
+        for (int edit = random.bounded(1, 8); edit > 0; --edit) {
+            const int at = random.bounded(edited.size() + 1);
+            switch (random.bounded(3)) {
+            case 0:
+                edited.insert(at, "new" + QByteArray::number(edit) + "\n");
+                break;
+            case 1:
+                if (at < edited.size())
+                    edited.removeAt(at);
+                break;
+            default:
+                if (at < edited.size())
+                    edited[at] = "changed\n";
+            }
+        }
+        const QByteArray before = lines.join();
+        const QByteArray after = edited.join();
+        const QString path = dir.filePath(QStringLiteral("patched"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(before) == before.size());
+        file.close();
+        QProcess patch;
+        patch.start(QStringLiteral("patch"), {QStringLiteral("--quiet"), QStringLiteral("--force"), path});
+        QVERIFY(patch.waitForStarted());
+        patch.write(unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b")).toUtf8());
+        patch.closeWriteChannel();
+        QVERIFY(patch.waitForFinished());
+        QCOMPARE(patch.exitCode(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHotkeysFile)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// zem-hotkeys' messages, translated in a context of their own.
+struct ZemHotkeys
+{
+    Q_DECLARE_TR_FUNCTIONS(ZemHotkeys)
+};
+
+// The command line as read: the command and its arguments, and the options.
+struct CliOptions
+{
+    bool json = false;
+    bool force = false;
+    bool help = false;
+    bool version = false;
+    bool dryRun = false;
+    bool diff = false;
+    bool exclusive = false;
+    bool all = false;
+    QString file;
+    QStringList words; // the command and its arguments
+    QString error;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "clioptions.h"
+#include "hotkeysmodel.h"
+#include "safefile.h"
+
+class QTextStream;
+
+// One writing command's change of a file: the file locked and read (the user's own merged with
+// the system file; a missing one as an empty file that the change creates), and at the end
+// written, or only shown with --dry-run, with what changed said as a diff or as JSON.
+class FileChange
+{
+public:
+    FileChange(const CliOptions& options, QTextStream& out, QTextStream& err);
+    Q_DISABLE_COPY(FileChange)
+
+    // False, with the reason on err, when the file cannot be locked or read.
+    bool open();
+    bool isUserFile() const { return userFile; }
+    const QString& path() const { return filePath; }
+    HotkeysModel& model() { return bindings; }
+    // The file's bytes as read: empty when it does not exist yet.
+    const QByteArray& bytes() const { return before; }
+    const QByteArray& systemBytes() const { return system; }
+
+    // Ends the command with the file's new bytes, or with the model's: writes them when they
+    // differ (never on a dry run), prints the diff when asked and the JSON object, or says
+    // `unchanged` when nothing changes. Gives the exit status.
+    int finish(const QByteArray& after, const QString& unchanged);
+    int finishWithModel(const QString& unchanged);
+
+private:
+    const CliOptions& options;
+    QTextStream& out;
+    QTextStream& err;
+    QString filePath;
+    bool userFile = false;
+    bool exists = false;
+    QByteArray before;
+    QByteArray system;
+    HotkeysModel bindings;
+    DirectoryLock lock;
+};

@@ -1,0 +1,153 @@
+#include "writecommands.h"
+
+#include "entryremoval.h"
+#include "filechange.h"
+#include "hotkeysfile.h"
+#include "hotkeysmodel.h"
+#include "keyforms.h"
+
+#include <QTextStream>
+
+namespace {
+
+enum Status { Done = 0, Failed = 2, KeyTaken = 3, UsageError = 64 };
+
+QByteArray readKey(const QString& text, QTextStream& err)
+{
+    const QByteArray key = fileKeyFromTyped(text);
+    if (key.isEmpty())
+        err << "zem-hotkeys: " << ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(text))
+            << '\n';
+    return key;
+}
+
+QString describe(const Binding& binding)
+{
+    return binding.isCommand() ? binding.command : HotkeysModel::functionNames().at(binding.function);
+}
+
+// Blanks at the ends go; anything else of the command is the user's, and a control character is
+// refused, never folded into a blank.
+QString trimmedBlanks(QString text)
+{
+    while (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// Empty when the target can be bound: a function of the window manager or a command line.
+QString targetProblem(const QString& target)
+{
+    if (target.startsWith(QLatin1String("ZEMWM_")))
+        return HotkeysModel::functionNames().contains(target)
+                   ? QString()
+                   : ZemHotkeys::tr("%1 is no function of the window manager").arg(printableText(target));
+    return commandProblem(target);
+}
+
+} // namespace
+
+int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.words.size() != 3)
+        return UsageError;
+    const QByteArray key = readKey(options.words.at(1), err);
+    const QString target = trimmedBlanks(options.words.at(2));
+    if (key.isEmpty())
+        return Failed;
+    if (const QString problem = targetProblem(target); !problem.isEmpty()) {
+        err << "zem-hotkeys: " << problem << '\n';
+        return Failed;
+    }
+    FileChange change(options, out, err);
+    if (!change.open())
+        return Failed;
+    HotkeysModel& model = change.model();
+    const QString already =
+        ZemHotkeys::tr("%1 already does %2").arg(options.words.at(1), printableText(target));
+    if (const Binding* holder = model.find(model.holderOfFileKey(key))) {
+        if (describe(*holder) == target)
+            return change.finish(change.bytes(), already);
+        if (!options.force) {
+            err << "zem-hotkeys: "
+                << ZemHotkeys::tr("%1 is held by %2; --force takes it over")
+                       .arg(options.words.at(1), printableText(describe(*holder)))
+                << '\n';
+            return KeyTaken;
+        }
+        model.clearKey(holder->id);
+    }
+    const BindingId row =
+        target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(target) : model.addCommand(target);
+    model.setFileKey(row, key);
+    return change.finishWithModel(already);
+}
+
+int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.words.size() != 2)
+        return UsageError;
+    const QByteArray key = readKey(options.words.at(1), err);
+    if (key.isEmpty())
+        return Failed;
+    FileChange change(options, out, err);
+    if (!change.open())
+        return Failed;
+    HotkeysModel& model = change.model();
+    const QString free = ZemHotkeys::tr("%1 is already free").arg(printableText(options.words.at(1)));
+    const Binding* holder = model.find(model.holderOfFileKey(key));
+    if (!holder)
+        return change.finish(change.bytes(), free);
+    // A function's only row stays, without its key; any other row goes.
+    const BindingId id = holder->id;
+    if (!model.removeRow(id))
+        model.clearKey(id);
+    return change.finishWithModel(free);
+}
+
+int disableCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+{
+    if (options.words.size() != 2)
+        return UsageError;
+    const QByteArray key = readKey(options.words.at(1), err);
+    if (key.isEmpty())
+        return Failed;
+    FileChange change(options, out, err);
+    if (!change.open())
+        return Failed;
+    change.model().disableKey(key);
+    return change.finishWithModel(
+        ZemHotkeys::tr("%1 is already switched off").arg(printableText(options.words.at(1))));
+}
+
+int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+{
+    // Resetting is towards the system file, which only the user's own file is merged with.
+    const bool all = options.all && options.words.size() == 1;
+    if (!options.file.isEmpty() || (!all && (options.words.size() != 2 || options.all)))
+        return UsageError;
+    const QString what = options.words.value(1);
+    QByteArray key;
+    if (!all && !what.startsWith(QLatin1String("ZEMWM_")) && (key = readKey(what, err)).isEmpty())
+        return Failed;
+    if (what.startsWith(QLatin1String("ZEMWM_")) && !HotkeysModel::functionNames().contains(what)) {
+        err << "zem-hotkeys: "
+            << ZemHotkeys::tr("%1 is no function of the window manager").arg(printableText(what)) << '\n';
+        return Failed;
+    }
+    FileChange change(options, out, err);
+    if (!change.open())
+        return Failed;
+    const QByteArray& bytes = change.bytes();
+    if (all)
+        return change.finish(withoutEntries(bytes), ZemHotkeys::tr("there are no bindings of your own"));
+    if (!key.isEmpty())
+        return change.finish(withoutEntriesOfKeys(bytes, {keyIdentity(key)}),
+                             ZemHotkeys::tr("%1 has no binding of your own").arg(printableText(what)));
+    const QByteArray function = what.toLatin1();
+    return change.finish(
+        withoutEntriesOfFunction(bytes, function, keysOfFunction(change.systemBytes(), function)),
+        ZemHotkeys::tr("%1 is already as the system file gives it").arg(what));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+
+// Taking entries out of a hotkeys file, line by line: the lines of [ShortCutKeys] entries that
+// match are removed, and everything else (comments and blank lines, other sections, the
+// entries that stay) is kept byte for byte.
+
+// The entries whose key is one of `identities` (keyIdentity), Disable lines included.
+QByteArray withoutEntriesOfKeys(const QByteArray& bytes, const QSet<QByteArray>& identities);
+// The entries that run the function, and the Disable lines of `systemKeys` (identities).
+QByteArray withoutEntriesOfFunction(const QByteArray& bytes, const QByteArray& function,
+                                    const QSet<QByteArray>& systemKeys);
+// Every entry.
+QByteArray withoutEntries(const QByteArray& bytes);
+// The identities of the keys a file gives the function.
+QSet<QByteArray> keysOfFunction(const QByteArray& bytes, const QByteArray& function);

@@ -1,0 +1,175 @@
+#include "unifieddiff.h"
+
+#include "hotkeysfile.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// A file's lines with their line ends, so that a changed line end is a changed line.
+QVector<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QVector<QByteArray> lines;
+    int from = 0;
+    while (from < bytes.size()) {
+        int end = bytes.indexOf('\n', from);
+        end = end < 0 ? bytes.size() : end + 1;
+        lines << bytes.mid(from, end - from);
+        from = end;
+    }
+    return lines;
+}
+
+struct Edit
+{
+    char kind; // ' ', '-' or '+'
+    int line;  // index into the old lines for ' ' and '-', the new lines for '+'
+};
+
+// The shortest edit script (Myers), kept in memory as the furthest points of each step: the
+// middle left after the common head and tail is what is searched, which for the edits of this
+// program is a few lines of a file of any length.
+QVector<Edit> editScript(const QVector<QByteArray>& a, const QVector<QByteArray>& b)
+{
+    int head = 0;
+    while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
+        ++head;
+    int tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
+        ++tail;
+    const int n = a.size() - head - tail;
+    const int m = b.size() - head - tail;
+    const int offset = n + m + 1;
+    QVector<int> v(2 * offset + 1, 0);
+    QVector<QVector<int>> trace;
+    int found = -1;
+    for (int d = 0; d <= n + m && found < 0; ++d) {
+        trace << v;
+        for (int k = -d; k <= d; k += 2) {
+            int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
+                                                                                   : v[offset + k - 1] + 1;
+            int y = x - k;
+            while (x < n && y < m && a.at(head + x) == b.at(head + y)) {
+                ++x;
+                ++y;
+            }
+            v[offset + k] = x;
+            if (x >= n && y >= m) {
+                found = d;
+                break;
+            }
+        }
+    }
+    // Walk the steps back from the end to the start.
+    QVector<Edit> middle;
+    int x = n;
+    int y = m;
+    for (int d = found; d > 0; --d) {
+        const QVector<int>& before = trace.at(d);
+        const int k = x - y;
+        const bool down = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]);
+        const int previousK = down ? k + 1 : k - 1;
+        const int previousX = before[offset + previousK];
+        const int previousY = previousX - previousK;
+        while (x > previousX && y > previousY) {
+            --x;
+            --y;
+            middle << Edit{' ', head + x};
+        }
+        if (down) {
+            --y;
+            middle << Edit{'+', head + y};
+        } else {
+            --x;
+            middle << Edit{'-', head + x};
+        }
+    }
+    while (x > 0 && y > 0) {
+        --x;
+        --y;
+        middle << Edit{' ', head + x};
+    }
+    std::reverse(middle.begin(), middle.end());
+
+    QVector<Edit> script;
+    for (int i = 0; i < head; ++i)
+        script << Edit{' ', i};
+    script << middle;
+    for (int i = 0; i < tail; ++i)
+        script << Edit{' ', a.size() - tail + i};
+    return script;
+}
+
+QString shown(const QByteArray& line)
+{
+    QByteArray text = line;
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return printableText(QString::fromLocal8Bit(text));
+}
+
+} // namespace
+
+QString unifiedDiff(const QByteArray& before, const QByteArray& after, const QString& fromName,
+                    const QString& toName)
+{
+    if (before == after)
+        return QString();
+    const QVector<QByteArray> a = linesOf(before);
+    const QVector<QByteArray> b = linesOf(after);
+    const QVector<Edit> script = editScript(a, b);
+    const int context = 3;
+
+    QString diff = QStringLiteral("--- %1\n+++ %2\n").arg(printableText(fromName), printableText(toName));
+    int i = 0;
+    while (i < script.size()) {
+        if (script.at(i).kind == ' ') {
+            ++i;
+            continue;
+        }
+        // A hunk: the changes from here on, joined while fewer than twice the context lines of
+        // equal ones stand between them.
+        int first = std::max(0, i - context);
+        int last = i;
+        for (int j = i, equal = 0; j < script.size(); ++j) {
+            equal = script.at(j).kind == ' ' ? equal + 1 : 0;
+            if (script.at(j).kind != ' ')
+                last = j;
+            if (equal > 2 * context)
+                break;
+        }
+        const int end = std::min<int>(script.size(), last + 1 + context);
+        int oldCount = 0;
+        int newCount = 0;
+        // Where the hunk starts in each file: the lines before it, counted.
+        int oldBefore = 0;
+        int newBefore = 0;
+        for (int j = 0; j < first; ++j) {
+            oldBefore += script.at(j).kind != '+';
+            newBefore += script.at(j).kind != '-';
+        }
+        QString body;
+        for (int j = first; j < end; ++j) {
+            const Edit& edit = script.at(j);
+            const QByteArray& line = edit.kind == '+' ? b.at(edit.line) : a.at(edit.line);
+            oldCount += edit.kind != '+';
+            newCount += edit.kind != '-';
+            body += QLatin1Char(edit.kind) + shown(line) + QLatin1Char('\n');
+            if (!line.endsWith('\n'))
+                body += QLatin1String("\\ No newline at end of file\n");
+        }
+        const int oldStart = oldCount ? oldBefore + 1 : oldBefore;
+        const int newStart = newCount ? newBefore + 1 : newBefore;
+        // As diff(1) writes it: a range of one line is its line number alone.
+        const auto range = [](int start, int count) {
+            return count == 1 ? QString::number(start) : QStringLiteral("%1,%2").arg(start).arg(count);
+        };
+        diff += QStringLiteral("@@ -%1 +%2 @@\n").arg(range(oldStart, oldCount), range(newStart, newCount)) +
+                body;
+        i = end;
+    }
+    return diff;
+}
