@@ -1353,6 +1353,46 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>%1 is already as the system file gives it</source>
         <translation>%1 ist bereits so, wie die Systemdatei es vorgibt</translation>
     </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>die Liste ist kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>die Liste ist kein JSON-Array von Kürzeln</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>unbekannter Zustand „%1“</translation>
+    </message>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>ein vorhandenes Kürzel braucht ein Ziel</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice, for %2 and %3</source>
+        <translation>%1 steht zweimal in der Liste, für %2 und %3</translation>
+    </message>
+    <message>
+        <source>nothing was written; --force takes the keys over</source>
+        <translation>nichts wurde geschrieben; --force übernimmt die Tasten</translation>
+    </message>
+    <message>
+        <source>--exclusive is about the user&apos;s own file</source>
+        <translation>--exclusive gilt der eigenen Datei des Benutzers</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 ist durch %2 belegt</translation>
+    </message>
+    <message>
+        <source>every binding of the list is already there</source>
+        <translation>jedes Kürzel der Liste ist bereits vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>ZemMenuDialog</name>

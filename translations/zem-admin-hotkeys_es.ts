@@ -1353,6 +1353,46 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>%1 is already as the system file gives it</source>
         <translation>%1 ya está como lo da el archivo del sistema</translation>
     </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>la lista no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>la lista no es un array JSON de atajos</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>estado desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>un atajo presente necesita un destino</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice, for %2 and %3</source>
+        <translation>%1 está dos veces en la lista, para %2 y %3</translation>
+    </message>
+    <message>
+        <source>nothing was written; --force takes the keys over</source>
+        <translation>no se escribió nada; --force toma las teclas</translation>
+    </message>
+    <message>
+        <source>--exclusive is about the user&apos;s own file</source>
+        <translation>--exclusive se refiere al archivo propio del usuario</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 está ocupada por %2</translation>
+    </message>
+    <message>
+        <source>every binding of the list is already there</source>
+        <translation>cada atajo de la lista ya está</translation>
+    </message>
 </context>
 <context>
     <name>ZemMenuDialog</name>

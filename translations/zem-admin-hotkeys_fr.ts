@@ -1353,6 +1353,46 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>%1 is already as the system file gives it</source>
         <translation>%1 est déjà tel que le fichier système le donne</translation>
     </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>la liste n’est pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>la liste n’est pas un tableau JSON de raccourcis</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>élément %1</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>état inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>un raccourci présent a besoin d’une cible</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice, for %2 and %3</source>
+        <translation>%1 figure deux fois dans la liste, pour %2 et %3</translation>
+    </message>
+    <message>
+        <source>nothing was written; --force takes the keys over</source>
+        <translation>rien n’a été écrit ; --force reprend les touches</translation>
+    </message>
+    <message>
+        <source>--exclusive is about the user&apos;s own file</source>
+        <translation>--exclusive porte sur le fichier propre de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 est occupée par %2</translation>
+    </message>
+    <message>
+        <source>every binding of the list is already there</source>
+        <translation>chaque raccourci de la liste est déjà là</translation>
+    </message>
 </context>
 <context>
     <name>ZemMenuDialog</name>

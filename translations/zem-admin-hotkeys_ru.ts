@@ -1355,6 +1355,46 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>%1 is already as the system file gives it</source>
         <translation>%1 уже такая, как задаёт системный файл</translation>
     </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>список не является JSON: %1 в байте %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>список не является JSON-массивом привязок</translation>
+    </message>
+    <message>
+        <source>item %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>неизвестное состояние «%1»</translation>
+    </message>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>присутствующей привязке нужна цель</translation>
+    </message>
+    <message>
+        <source>%1 is in the list twice, for %2 and %3</source>
+        <translation>%1 дважды в списке: для %2 и %3</translation>
+    </message>
+    <message>
+        <source>nothing was written; --force takes the keys over</source>
+        <translation>ничего не записано; --force забирает клавиши</translation>
+    </message>
+    <message>
+        <source>--exclusive is about the user&apos;s own file</source>
+        <translation>--exclusive относится к собственному файлу пользователя</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 занята %2</translation>
+    </message>
+    <message>
+        <source>every binding of the list is already there</source>
+        <translation>все привязки списка уже на месте</translation>
+    </message>
 </context>
 <context>
     <name>ZemMenuDialog</name>

@@ -1,5 +1,6 @@
 #include "hotkeyscli.h"
 
+#include "applyset.h"
 #include "clioptions.h"
 #include "writecommands.h"
 
@@ -35,6 +36,7 @@ const char usage[] = "Usage: zem-hotkeys list [--json] [FILE]\n"
                      "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
+                     "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys apply [FILE]\n"
                      "       zem-hotkeys --help | --version\n"
                      "WRITING-OPTIONS: --dry-run, --diff, --json\n";
@@ -243,7 +245,7 @@ int apply(const Options& options, QTextStream& err)
 
 } // namespace
 
-int runHotkeysCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err)
 {
     const Options options = parse(arguments);
     if (options.help) {
@@ -270,6 +272,8 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         status = disableCommand(options, out, err);
     else if (command == QLatin1String("reset"))
         status = resetCommand(options, out, err);
+    else if (command == QLatin1String("apply-set"))
+        status = applySetCommand(options, in, out, err);
     else if (command == QLatin1String("apply"))
         status = apply(options, err);
     else if (!command.isEmpty())

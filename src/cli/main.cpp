@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     // The key server's tables need no display; its complaint that there is none is noise here.
     QLoggingCategory::setFilterRules(QStringLiteral("kf.windowsystem.*=false"));
     zemInstallTranslations();
+    QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // An argument that is not text in the locale's encoding would name another file than the
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const int status = runHotkeysCommand(app.arguments().mid(1), out, err);
+    const int status = runHotkeysCommand(app.arguments().mid(1), in, out, err);
     out.flush();
     err.flush();
     return status;

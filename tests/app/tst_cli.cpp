@@ -24,6 +24,8 @@ private slots:
     void edit();
     void twice_data();
     void twice();
+    void applySetRefused_data();
+    void applySetRefused();
     void concurrentWriters();
     void anotherAccountsFile();
     void applyAndUsage();
@@ -212,29 +214,53 @@ void TestCli::twice_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("written"); // the file afterwards
+    QTest::addColumn<QByteArray>("list");    // apply-set's, for LIST among the arguments
 
     const QByteArray untouched = "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|q=\"Disable\"\n";
     QTest::newRow("set a free key") << QStringList{"set", "Alt+F9", "xclock"}
-                                    << QByteArray(untouched).replace("Ctrl|q", "Alt|F9=\"xclock\"\nCtrl|q");
-    QTest::newRow("set what already counts") << QStringList{"set", "Alt+F5", "ZEMWM_LOCK"} << untouched;
+                                    << QByteArray(untouched).replace("Ctrl|q", "Alt|F9=\"xclock\"\nCtrl|q")
+                                    << QByteArray();
+    QTest::newRow("set what already counts")
+        << QStringList{"set", "Alt+F5", "ZEMWM_LOCK"} << untouched << QByteArray();
     QTest::newRow("set a key in any letter case")
         << QStringList{"set", "Alt|xf86calculator", "xclock"}
-        << QByteArray(untouched).replace("Ctrl|q", "Alt|XF86Calculator=\"xclock\"\nCtrl|q");
-    QTest::newRow("unset a free key") << QStringList{"unset", "Ctrl+Alt+Y"} << untouched;
+        << QByteArray(untouched).replace("Ctrl|q", "Alt|XF86Calculator=\"xclock\"\nCtrl|q") << QByteArray();
+    QTest::newRow("unset a free key") << QStringList{"unset", "Ctrl+Alt+Y"} << untouched << QByteArray();
     QTest::newRow("disable a system key")
-        << QStringList{"disable", "alt+f4"} << untouched + "Alt|F4=\"Disable\"\n";
+        << QStringList{"disable", "alt+f4"} << untouched + "Alt|F4=\"Disable\"\n"
+        << QByteArray();
     QTest::newRow("disable a user's key: the binding goes")
         << QStringList{"disable", "Alt+F5"}
-        << QByteArray("[ShortCutKeys]\nAlt|F5=\"Disable\"\nCtrl|q=\"Disable\"\n");
+        << QByteArray("[ShortCutKeys]\nAlt|F5=\"Disable\"\nCtrl|q=\"Disable\"\n") << QByteArray();
     QTest::newRow("reset a key: the user's lines go, Disable ones too")
-        << QStringList{"reset", "ctrl+q"} << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n");
-    QTest::newRow("reset a function")
-        << QStringList{"reset", "ZEMWM_LOCK"} << QByteArray("[ShortCutKeys]\nCtrl|q=\"Disable\"\n");
+        << QStringList{"reset", "ctrl+q"} << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n")
+        << QByteArray();
+    QTest::newRow("reset a function") << QStringList{"reset", "ZEMWM_LOCK"}
+                                      << QByteArray("[ShortCutKeys]\nCtrl|q=\"Disable\"\n") << QByteArray();
     QTest::newRow("reset everything, keeping comments and other sections")
-        << QStringList{"reset", "--all"} << QByteArray("[ShortCutKeys]\n# mine\n[Other]\na=b\n");
+        << QStringList{"reset", "--all"} << QByteArray("[ShortCutKeys]\n# mine\n[Other]\na=b\n")
+        << QByteArray();
     QTest::newRow("set --file creates a missing file")
         << QStringList{"set", "Alt+F9", "ZEMWM_EXIT", "--file", "user/new.rc"}
-        << QByteArray("[ShortCutKeys]\nAlt|F9=ZEMWM_EXIT\n");
+        << QByteArray("[ShortCutKeys]\nAlt|F9=ZEMWM_EXIT\n") << QByteArray();
+
+    const QByteArray list = R"([{"key": "Ctrl+Alt+T", "target": "sh -c true"},
+                                {"key": "Alt+F9", "target": "xclock"},
+                                {"key": "alt+f4", "state": "absent"},
+                                {"key": "Ctrl+Q", "state": "reset"},
+                                {"key": "Super+L", "target": "ZEMWM_LOCK"}])";
+    QTest::newRow("apply-set: one write, already there judged on the merged view")
+        << QStringList{"apply-set", "LIST"}
+        << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nSuper|l=ZEMWM_LOCK\nAlt|F9=\"xclock\"\nAlt|F4="
+                      "\"Disable\"\n")
+        << list;
+    QTest::newRow("apply-set --exclusive: the system file plus the list, nothing else of the user's")
+        << QStringList{"apply-set", "LIST", "--exclusive"}
+        << QByteArray("[ShortCutKeys]\nSuper|l=ZEMWM_LOCK\nAlt|F9=\"xclock\"\nAlt|F4=\"Disable\"\n") << list;
+    QTest::newRow("apply-set --exclusive keeps what it wants where it stands")
+        << QStringList{"apply-set", "LIST", "--exclusive"} << untouched
+        << QByteArray(
+               R"([{"key": "Alt+F5", "target": "ZEMWM_LOCK"}, {"key": "Ctrl+q", "state": "disabled"}])");
 }
 
 void TestCli::twice()
@@ -243,10 +269,15 @@ void TestCli::twice()
     // real run writes; a second real run changes nothing.
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, written);
+    QFETCH(QByteArray, list);
     QString name = QStringLiteral("user/keyshortcutrc");
     for (QString& argument : arguments) {
         if (argument.startsWith(QLatin1String("user/")))
             argument = dir.filePath(name = argument);
+        if (argument == QLatin1String("LIST")) {
+            write(QStringLiteral("list.json"), '!' + list);
+            argument = dir.filePath(QStringLiteral("list.json"));
+        }
     }
     if (arguments.contains(QStringLiteral("--all")))
         write(QStringLiteral("user/keyshortcutrc"),
@@ -268,6 +299,43 @@ void TestCli::twice()
     QCOMPARE(second, (QJsonObject{{"changed", false}, {"path", dir.filePath(name)}}));
     QCOMPARE(read(name), written);
     QVERIFY(err.isEmpty());
+}
+
+void TestCli::applySetRefused_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("said"); // standard error
+
+    QTest::newRow("keys held by bindings that stay: every one told")
+        << QByteArray(R"([{"key": "Alt+F4", "target": "xterm"}, {"key": "Alt+F5", "target": "xclock"}])") << 3
+        << QByteArray(
+               "zem-hotkeys: Alt+F4 is held by ZEMWM_CLOSE\nzem-hotkeys: Alt+F5 is held by ZEMWM_LOCK\n"
+               "zem-hotkeys: nothing was written; --force takes the keys over\n");
+    QTest::newRow("one key twice")
+        << QByteArray(R"([{"key": "Alt+F9", "target": "a"}, {"key": "alt+f9", "target": "b"}])") << 3
+        << QByteArray("zem-hotkeys: alt+f9 is in the list twice, for a and b\n"
+                      "zem-hotkeys: nothing was written; --force takes the keys over\n");
+    QTest::newRow("no array") << QByteArray(R"({"key": "Alt+F9"})") << 2
+                              << QByteArray("zem-hotkeys: LIST: the list is no JSON array of bindings\n");
+    QTest::newRow("an unknown state, a key that cannot be read")
+        << QByteArray(R"([{"key": "Alt+F9", "state": "gone"}, {"key": "Ctrl+Bogus", "state": "absent"}])")
+        << 2
+        << QByteArray("zem-hotkeys: LIST: item 1: unknown state \"gone\"\n"
+                      "zem-hotkeys: LIST: item 2: cannot read the key \"Ctrl+Bogus\"\n");
+}
+
+void TestCli::applySetRefused()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, status);
+    QFETCH(QByteArray, said);
+    const QByteArray before = read(QStringLiteral("user/keyshortcutrc"));
+    write(QStringLiteral("list.json"), '!' + list);
+    const QString path = dir.filePath(QStringLiteral("list.json"));
+    QCOMPARE(run({QStringLiteral("apply-set"), path}), status);
+    QCOMPARE(err.replace(QFile::encodeName(path), "LIST"), said);
+    QCOMPARE(read(QStringLiteral("user/keyshortcutrc")), before);
 }
 
 void TestCli::concurrentWriters()

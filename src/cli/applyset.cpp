@@ -1,0 +1,320 @@
+#include "applyset.h"
+
+#include "entryremoval.h"
+#include "filechange.h"
+#include "functioncatalogue.h"
+#include "hotkeysfile.h"
+#include "hotkeyslines.h"
+#include "hotkeysmodel.h"
+#include "keyforms.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+
+enum Status { Failed = 2, Conflicts = 3, UsageError = 64 };
+
+enum class State { Present, Absent, Reset, Disabled };
+
+struct Item
+{
+    QString typed; // the key as the list gives it
+    QByteArray key;
+    QByteArray identity;
+    QString target;
+    State state = State::Present;
+};
+
+// The list, or what is wrong with it: every problem, by item.
+QVector<Item> readItems(const QByteArray& json, QStringList* problems)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        *problems << ZemHotkeys::tr("the list is no JSON: %1 at byte %2")
+                         .arg(error.errorString())
+                         .arg(error.offset);
+        return {};
+    }
+    if (!document.isArray()) {
+        *problems << ZemHotkeys::tr("the list is no JSON array of bindings");
+        return {};
+    }
+    static const QHash<QString, State> states{{"present", State::Present},
+                                              {"absent", State::Absent},
+                                              {"reset", State::Reset},
+                                              {"disabled", State::Disabled}};
+    QVector<Item> items;
+    const QJsonArray array = document.array();
+    for (int i = 0; i < array.size(); ++i) {
+        const QJsonObject object = array.at(i).toObject();
+        Item item;
+        item.typed = object.value(QLatin1String("key")).toString();
+        item.key = fileKeyFromTyped(item.typed);
+        item.identity = keyIdentity(item.key);
+        item.target = object.value(QLatin1String("target")).toString().trimmed();
+        const QString state = object.value(QLatin1String("state")).toString(QStringLiteral("present"));
+        item.state = states.value(state, State::Present);
+        const QString where = ZemHotkeys::tr("item %1").arg(i + 1);
+        if (item.key.isEmpty())
+            *problems << where + ": " +
+                             ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(item.typed));
+        if (!states.contains(state))
+            *problems << where + ": " + ZemHotkeys::tr("unknown state \"%1\"").arg(printableText(state));
+        if (states.contains(state) && item.state == State::Present) {
+            const bool function = item.target.startsWith(QLatin1String("ZEMWM_"));
+            const QString problem = item.target.isEmpty() ? ZemHotkeys::tr("a present binding needs a target")
+                                    : function && !HotkeysModel::functionNames().contains(item.target)
+                                        ? ZemHotkeys::tr("%1 is no function of the window manager")
+                                              .arg(printableText(item.target))
+                                    : function ? QString()
+                                               : commandProblem(item.target);
+            if (!problem.isEmpty())
+                *problems << where + ": " + problem;
+        }
+        items << item;
+    }
+    return items;
+}
+
+QString describe(const Binding& binding)
+{
+    return binding.isCommand() ? binding.command : HotkeysModel::functionNames().at(binding.function);
+}
+
+// Every row's key by its identity, once: looking each item up on its own would read every row
+// each time.
+QHash<QByteArray, BindingId> holders(const HotkeysModel& model)
+{
+    QHash<QByteArray, BindingId> found;
+    for (const Binding* row : model.rows()) {
+        if (!row->key.isEmpty())
+            found.insert(keyIdentity(model.fileKeyOf(*row)), row->id);
+    }
+    return found;
+}
+
+// What the entry of a present item is to say, as the file says it.
+QByteArray valueOf(const Item& item)
+{
+    if (item.state != State::Present)
+        return "Disable";
+    return item.target.toLocal8Bit();
+}
+
+class ApplySet
+{
+public:
+    ApplySet(const CliOptions& options, FileChange& change, QTextStream& err)
+        : options(options), change(change), err(err)
+    {
+    }
+
+    int run(QVector<Item> items)
+    {
+        QStringList conflicts = amongThemselves(items);
+        if (!conflicts.isEmpty() && !options.force)
+            return refuse(conflicts);
+        return options.exclusive ? exclusive(items) : merged(items);
+    }
+
+private:
+    // Two items for one key: the later wins with --force.
+    QStringList amongThemselves(QVector<Item>& items)
+    {
+        QStringList conflicts;
+        QHash<QByteArray, int> seen;
+        QVector<Item> kept;
+        for (const Item& item : qAsConst(items)) {
+            const int earlier = seen.value(item.identity, -1);
+            if (earlier < 0) {
+                seen.insert(item.identity, kept.size());
+                kept << item;
+                continue;
+            }
+            if (kept.at(earlier).state != item.state || kept.at(earlier).target != item.target)
+                conflicts << ZemHotkeys::tr("%1 is in the list twice, for %2 and %3")
+                                 .arg(printableText(item.typed), printableText(kept.at(earlier).target),
+                                      printableText(item.target));
+            kept[earlier] = item;
+        }
+        items = kept;
+        return conflicts;
+    }
+
+    int refuse(const QStringList& conflicts)
+    {
+        for (const QString& conflict : conflicts)
+            err << "zem-hotkeys: " << conflict << '\n';
+        err << "zem-hotkeys: " << ZemHotkeys::tr("nothing was written; --force takes the keys over") << '\n';
+        return Conflicts;
+    }
+
+    // The items over the file as it is: resets first, as lines, then the others on the bindings.
+    int merged(const QVector<Item>& items)
+    {
+        QSet<QByteArray> resets;
+        for (const Item& item : items) {
+            if (item.state == State::Reset)
+                resets.insert(item.identity);
+        }
+        QByteArray bytes = change.bytes();
+        if (!resets.isEmpty()) {
+            bytes = withoutEntriesOfKeys(bytes, resets);
+            if (!reload(bytes))
+                return Failed;
+        }
+        return applyToBindings(items);
+    }
+
+    // The user's entries become those the items need over the system file: every entry the
+    // list does not want goes, those it wants and has stay where they are, and the missing ones
+    // are added.
+    int exclusive(const QVector<Item>& items)
+    {
+        if (!change.isUserFile()) {
+            err << "zem-hotkeys: " << ZemHotkeys::tr("--exclusive is about the user's own file") << '\n';
+            return UsageError;
+        }
+        HotkeysModel system;
+        system.loadBytes(emptyHotkeysFile, change.systemBytes(), true);
+        const QHash<QByteArray, BindingId> systemHolders = holders(system);
+        QHash<QByteArray, QByteArray> wanted;
+        QVector<Item> needed;
+        for (const Item& item : items) {
+            const Binding* given = system.find(systemHolders.value(item.identity));
+            const bool systemGivesIt =
+                given && item.state == State::Present && describe(*given) == item.target;
+            const bool needsLine = item.state == State::Disabled || (item.state == State::Absent && given) ||
+                                   (item.state == State::Present && !systemGivesIt);
+            if (needsLine) {
+                wanted.insert(item.identity, valueOf(item));
+                needed << item;
+            }
+        }
+        const QByteArray stripped = keepingOnly(change.bytes(), wanted);
+        if (!reload(stripped))
+            return Failed;
+        return applyToBindings(needed);
+    }
+
+    // The file's entries that the list wants as they are (of several lines for one key, the
+    // first that says it), and those of functions this program does not know; every other entry
+    // of [ShortCutKeys] goes.
+    static QByteArray keepingOnly(const QByteArray& bytes, const QHash<QByteArray, QByteArray>& wanted)
+    {
+        const HotkeysLines lines(bytes);
+        QByteArray result;
+        QSet<QByteArray> stayed;
+        int from = 0;
+        for (const HotkeysLine& line : lines.lines()) {
+            if (line.kind != HotkeysLine::Entry || !lines.isHotkeysSection(line.section))
+                continue;
+            const QByteArray identity = keyIdentity(line.key);
+            const QByteArray value = unquoted(line.value);
+            if (value.startsWith("ZEMWM_") && catalogueFunctionIndex(QString::fromLatin1(value)) < 0)
+                continue;
+            if (wanted.value(identity) == value && !stayed.contains(identity)) {
+                stayed.insert(identity);
+                continue;
+            }
+            result += lines.span(from, line.start);
+            from = line.end;
+        }
+        return result + bytes.mid(from);
+    }
+
+    bool reload(const QByteArray& bytes)
+    {
+        HotkeysModel& model = change.model();
+        if (model.loadBytes(bytes.isEmpty() ? QByteArray(emptyHotkeysFile) : bytes, change.systemBytes(),
+                            change.isUserFile()))
+            return true;
+        err << "zem-hotkeys: " << printableText(change.path()) << ": "
+            << ZemHotkeys::tr("no [ShortCutKeys] section") << '\n';
+        return false;
+    }
+
+    int applyToBindings(const QVector<Item>& items)
+    {
+        HotkeysModel& model = change.model();
+        const QHash<QByteArray, BindingId> holder = holders(model);
+        QStringList conflicts;
+        for (const Item& item : items) {
+            const Binding* held = model.find(holder.value(item.identity));
+            if (item.state == State::Present && held && describe(*held) != item.target)
+                conflicts << ZemHotkeys::tr("%1 is held by %2")
+                                 .arg(printableText(item.typed), printableText(describe(*held)));
+        }
+        if (!conflicts.isEmpty() && !options.force)
+            return refuse(conflicts);
+        for (const Item& item : items) {
+            const Binding* held = model.find(holder.value(item.identity));
+            const BindingId heldId = held ? held->id : 0;
+            switch (item.state) {
+            case State::Present:
+                if (held && describe(*held) == item.target)
+                    break;
+                if (held)
+                    model.clearKey(heldId);
+                model.setFileKey(item.target.startsWith(QLatin1String("ZEMWM_"))
+                                     ? model.rowForFunction(item.target)
+                                     : model.addCommand(item.target),
+                                 item.key);
+                break;
+            case State::Absent:
+                if (held && !model.removeRow(heldId))
+                    model.clearKey(heldId);
+                break;
+            case State::Disabled:
+                if (held && !model.removeRow(heldId))
+                    model.clearKey(heldId);
+                model.disableKey(item.key);
+                break;
+            case State::Reset:
+                break;
+            }
+        }
+        return change.finishWithModel(ZemHotkeys::tr("every binding of the list is already there"));
+    }
+
+    const CliOptions& options;
+    FileChange& change;
+    QTextStream& err;
+};
+
+} // namespace
+
+int applySetCommand(const CliOptions& options, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    if (options.words.size() != 2)
+        return UsageError;
+    const QString name = options.words.at(1);
+    QByteArray json;
+    if (name == QLatin1String("-")) {
+        json = in.readAll().toUtf8();
+    } else {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "zem-hotkeys: " << printableText(name) << ": " << file.errorString() << '\n';
+            return Failed;
+        }
+        json = file.readAll();
+    }
+    QStringList problems;
+    const QVector<Item> items = readItems(json, &problems);
+    if (!problems.isEmpty()) {
+        for (const QString& problem : qAsConst(problems))
+            err << "zem-hotkeys: " << printableText(name) << ": " << problem << '\n';
+        return Failed;
+    }
+    FileChange change(options, out, err);
+    if (!change.open())
+        return Failed;
+    return ApplySet(options, change, err).run(items);
+}
