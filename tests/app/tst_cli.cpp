@@ -137,6 +137,12 @@ void TestCli::check()
 
 void TestCli::list()
 {
+    // An account that never saved a binding: its check is the system file's, and finds nothing.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("user/keyshortcutrc"))));
+    QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--json")}), 0);
+    QCOMPARE(QJsonDocument::fromJson(out).array(), QJsonArray());
+    init();
+
     // The user's file over the system file, as the editor shows them, then the disabled keys.
     QCOMPARE(run({QStringLiteral("list")}), 0);
     QVERIFY(out.startsWith("Alt|F4\tZEMWM_CLOSE\tsystem\n"));
