@@ -104,6 +104,10 @@
         <source>the key %1 alone takes a character from typing</source>
         <translation>el atajo %1 solo quita un carácter al escribir</translation>
     </message>
+    <message>
+        <source>the key %1 is held by another program on this display</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HotkeysFile</name>
@@ -204,6 +208,33 @@
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMap</name>
+    <message>
+        <source>free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bound by your file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bound by the system file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no shortcut alone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1423,21 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <message>
         <source>every binding of the list is already there</source>
         <translation>cada atajo de la lista ya está</translation>
+    </message>
+</context>
+<context>
+    <name>ZemKeyboard</name>
+    <message>
+        <source>no connection to the X display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X display has no keyboard extension (XKB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the keyboard map of the X display cannot be read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

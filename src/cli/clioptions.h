@@ -21,6 +21,7 @@ struct CliOptions
     bool diff = false;
     bool exclusive = false;
     bool all = false;
+    bool display = false;
     QString file;
     QStringList words; // the command and its arguments
     QString error;

@@ -3,6 +3,7 @@
 #include "applyset.h"
 #include "clioptions.h"
 #include "writecommands.h"
+#include "zemkeyboard.h"
 
 #include "bindingfilter.h"
 #include "functioncatalogue.h"
@@ -24,14 +25,17 @@
 #include <QKeySequence>
 #include <QTextStream>
 
+#include <QScopeGuard>
+
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
 namespace {
 
 const char usage[] = "Usage: zem-hotkeys list [--json] [FILE]\n"
-                     "       zem-hotkeys check [--json] [FILE...]\n"
+                     "       zem-hotkeys check [--json] [--display] [FILE...]\n"
                      "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
@@ -54,6 +58,8 @@ Options parse(const QStringList& arguments)
         }
         if (argument == QLatin1String("--json")) {
             options.json = true;
+        } else if (argument == QLatin1String("--display")) {
+            options.display = true;
         } else if (argument == QLatin1String("--force")) {
             options.force = true;
         } else if (argument == QLatin1String("--dry-run")) {
@@ -181,7 +187,25 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-int check(const Options& options, QTextStream& out)
+// The keys other programs on $DISPLAY hold, among those the user's merged bindings leave free.
+int checkDisplay(QVector<Finding>* findings, QTextStream& err)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
+    ZemKeyboard keyboard(connection);
+    if (!keyboard.isValid()) {
+        err << "zem-hotkeys: " << printableText(QString::fromLocal8Bit(qgetenv("DISPLAY"))) << ": "
+            << keyboard.error() << '\n';
+        return Failed;
+    }
+    HotkeysModel model;
+    if (!load(model, targetOf(QString()), err))
+        return Failed;
+    *findings += checkHeldKeys(keyboard, model, QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    return 0;
+}
+
+int check(const Options& options, QTextStream& out, QTextStream& err)
 {
     QStringList files = options.words.mid(1);
     // An account that never saved a binding has no file of its own: nothing wrong with that.
@@ -192,6 +216,11 @@ int check(const Options& options, QTextStream& out)
     QVector<Finding> findings;
     for (const QString& file : qAsConst(files))
         findings += checkHotkeysFile(file);
+    if (options.display) {
+        const int status = checkDisplay(&findings, err);
+        if (status != 0)
+            return status;
+    }
     QJsonArray entries;
     for (const Finding& finding : qAsConst(findings)) {
         const QString severity = finding.error ? QStringLiteral("error") : QStringLiteral("warning");
@@ -263,7 +292,7 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
     else if (command == QLatin1String("list"))
         status = list(options, out, err);
     else if (command == QLatin1String("check"))
-        status = check(options, out);
+        status = check(options, out, err);
     else if (command == QLatin1String("set"))
         status = setCommand(options, out, err);
     else if (command == QLatin1String("unset"))

@@ -3,6 +3,7 @@
 #include "hotkeysentries.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
+#include "keyboardmapmodel.h"
 #include "keyforms.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,41 @@ QVector<Finding> checkHotkeysFile(const QString& path)
         if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
             say(false, "swallows-typing",
                 HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key));
+    }
+    return findings;
+}
+
+QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
+                               const QString& displayName)
+{
+    QSet<QByteArray> bound;
+    for (const Binding* row : bindings.rows()) {
+        if (!row->key.isEmpty())
+            bound.insert(keyIdentity(bindings.fileKeyOf(*row)));
+    }
+    KeyboardMapModel map;
+    map.setLayout(keyboard.levels());
+    QVector<Finding> findings;
+    QSet<QByteArray> asked = bound;
+    for (int modifiers = 0; modifiers < 16; ++modifiers) {
+        QVector<QPair<int, int>> combinations;
+        QVector<QByteArray> keys;
+        for (int keycode : KeyboardMapModel::keycodes()) {
+            const QByteArray key = map.combinationOf(keycode, modifiers);
+            // Shift with a symbol gives another key with fewer modifiers: asked for once.
+            if (key.isEmpty() || asked.contains(keyIdentity(key)))
+                continue;
+            asked.insert(keyIdentity(key));
+            combinations.append({keycode, modifiers});
+            keys.append(key);
+        }
+        const QVector<bool> held = keyboard.heldByOthers(combinations);
+        for (int i = 0; i < held.size(); ++i) {
+            if (held.at(i))
+                findings.append({displayName, 0, false, QStringLiteral("held-by-other-program"),
+                                 HotkeysCheck::tr("the key %1 is held by another program on this display")
+                                     .arg(QString::fromLatin1(keys.at(i)))});
+        }
     }
     return findings;
 }

@@ -18,3 +18,12 @@ struct Finding
 // have (errors); a line of a key that does not count, a command whose program is not installed,
 // a single character without Ctrl, Alt or Meta (warnings). In the order of the lines.
 QVector<Finding> checkHotkeysFile(const QString& path);
+
+class HotkeysModel;
+class ZemKeyboard;
+
+// The combinations other programs on the display hold: every key of a PC keyboard under each of
+// the 16 sets of Ctrl, Alt, Shift and Super, asked of the X server one set at a time, except the
+// combinations the bindings hold (the window manager holds those by design). Each held one is a
+// warning on line 0 of `displayName`.
+QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings, const QString& displayName);

@@ -29,6 +29,7 @@ private slots:
     void concurrentWriters();
     void anotherAccountsFile();
     void applyAndUsage();
+    void heldByAnotherProgram();
 
 private:
     // Runs zem-hotkeys; gives its exit status and fills what it printed.
@@ -432,6 +433,32 @@ void TestCli::applyAndUsage()
     QVERIFY(err.startsWith("Usage: zem-hotkeys") && out.isEmpty());
     QCOMPARE(run({QStringLiteral("--help")}), 0);
     QVERIFY(out.startsWith("Usage: zem-hotkeys") && err.isEmpty());
+}
+
+void TestCli::heldByAnotherProgram()
+{
+    // A program beside the editor grabs Ctrl+Alt+Y (key code 29; Control 4, Mod1 8).
+    QProcess other;
+    other.start(QStringLiteral(GRABKEY_BINARY), {QStringLiteral("29:12")});
+    QVERIFY(other.waitForReadyRead(5000));
+    QCOMPARE(other.readLine(), QByteArray("grabbed\n"));
+    QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--display"), QStringLiteral("--json")}, true), 1);
+    const QJsonArray findings = QJsonDocument::fromJson(out).array();
+    QJsonArray held;
+    for (const QJsonValue& finding : findings) {
+        if (finding.toObject().value("code") == QLatin1String("held-by-other-program"))
+            held.append(finding);
+    }
+    // Only that key: those nobody grabbed are free, and those the files bind are not asked.
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(held.at(0).toObject(),
+             (QJsonObject{{"file", QString::fromLocal8Bit(qgetenv("DISPLAY"))},
+                          {"line", 0},
+                          {"severity", "warning"},
+                          {"code", "held-by-other-program"},
+                          {"message", "the key Ctrl|Alt|y is held by another program on this display"}}));
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
