@@ -227,8 +227,12 @@ QString ZemKeyboard::capLabel(quint32 keysym)
     if (keysym >= XKB_KEY_F1 && keysym <= XKB_KEY_F35)
         return QStringLiteral("F%1").arg(keysym - XKB_KEY_F1 + 1);
     char text[8] = {};
-    if (xkb_keysym_to_utf8(keysym, text, sizeof text) > 1 && QChar(QString::fromUtf8(text).at(0)).isPrint())
-        return QString::fromUtf8(text).toUpper();
+    if (xkb_keysym_to_utf8(keysym, text, sizeof text) > 1 && QChar(QString::fromUtf8(text).at(0)).isPrint()) {
+        // Caps show capitals, but not where a capital is two letters ("ß" is no "SS").
+        const QString character = QString::fromUtf8(text);
+        const QString capital = character.toUpper();
+        return capital.size() == character.size() ? capital : character;
+    }
     char name[64] = {};
     xkb_keysym_get_name(keysym, name, sizeof name);
     return QString::fromLatin1(name);

@@ -3,6 +3,7 @@
 #include "bindingfilter.h"
 #include "bindingtree.h"
 #include "hotkeysmodel.h"
+#include "keyforms.h"
 #include "kkeysequencewidget.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ void FilterBar::apply()
     // Nothing is hidden while there is no filter, so a new tree needs nothing then.
     if (!filtering && !wasFiltering) {
         count->clear();
+        emit applied();
         return;
     }
     tree->setUpdatesEnabled(false);
@@ -116,6 +118,13 @@ void FilterBar::apply()
     }
     //: Shown while a filter is active, for example "3 of 186 bindings".
     count->setText(filtering ? tr("%1 of %n bindings", nullptr, total).arg(shown) : QString());
+    emit applied();
+}
+
+void FilterBar::clear()
+{
+    edit->clear();
+    apply();
 }
 
 void FilterBar::findKey(const QKeySequence& seq)
@@ -129,8 +138,12 @@ void FilterBar::findKey(const QKeySequence& seq)
     edit->setText(shown);
     apply();
     const Binding* holder = model->find(model->holderOf(key));
-    if (!holder)
-        emit found(model->isDisabled(key) ? tr("%1 is disabled").arg(shown) : tr("%1 is free").arg(shown));
+    if (!holder && model->isDisabled(key))
+        emit found(tr("%1 is disabled").arg(shown));
+    else if (!holder && heldElsewhere && heldElsewhere(fileKeyOf(key).toLatin1()))
+        emit found(tr("%1 is held by another program on this display").arg(shown));
+    else if (!holder)
+        emit found(tr("%1 is free").arg(shown));
     else if (holder->source == BindingSource::System)
         emit found(tr("%1 is taken from the system file").arg(shown));
     else

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class BindingTree;
 class HotkeysModel;
 class KKeySequenceWidget;
@@ -28,8 +30,14 @@ public:
     // Shows the rows the text matches; a row that stops matching through an edit stays until
     // the text changes or a file is loaded.
     void apply();
+    // Empties the field, so that every row shows.
+    void clear();
+    // Find key also tells whether another program holds a free combination (given in file form).
+    void setHeldElsewhere(std::function<bool(const QByteArray&)> test) { heldElsewhere = std::move(test); }
 
 signals:
+    // The rows shown changed.
+    void applied();
     // The selected row was hidden, and is no longer selected.
     void selectionHidden();
     // What Find key found out, for the status bar.
@@ -52,4 +60,5 @@ private:
     QTimer* timer = nullptr;
     QList<bool> expandedBefore;
     bool wasFiltering = false;
+    std::function<bool(const QByteArray&)> heldElsewhere;
 };

@@ -4,6 +4,7 @@
 #include "editcommands.h"
 #include "filterbar.h"
 #include "hotkeysfile.h"
+#include "keyboardmappart.h"
 #include "keypanel.h"
 #include "kkeysequencewidget.h"
 #include "rowcommands.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,11 +76,13 @@ void KeysConfForm::createCentralParts()
     noKeyRadio = keyPanel->clearRadio();
     keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
+    keyboardMap = new KeyboardMapPart(this, &model, keysTree, bindingTree.get(), filterBar, keyPanel);
 }
 
 void KeysConfForm::createMenus()
 {
     menus = std::make_unique<WindowMenus>(this, undoStack);
+    menus->viewMenu->addAction(keyboardMap->dock()->toggleViewAction());
     fileNewAction = menus->fileNewAction;
     fileOpenAction = menus->fileOpenAction;
     fileRestoreAction = menus->fileRestoreAction;
@@ -191,6 +195,7 @@ void KeysConfForm::followBindings(const HotkeysModel& before, BindingId focus)
     // The key panel shows the selected row as it is now, also when the step left it selected.
     itemSelected(keysTree->currentItem());
     updateRevertAction();
+    keyboardMap->refresh();
 }
 
 QTreeWidgetItem* KeysConfForm::setActionsEnabled(QTreeWidgetItem* item)

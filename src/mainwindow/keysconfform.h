@@ -14,6 +14,7 @@
 class EditCommands;
 class FilterBar;
 class KeyPanel;
+class KeyboardMapPart;
 class RowCommands;
 class WindowMenus;
 class KKeySequenceWidget;
@@ -164,6 +165,7 @@ private:
     QAction* revertAction = nullptr;
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
+    KeyboardMapPart* keyboardMap = nullptr;
     // Where the selected row stood when the file was read again, to select it again.
     BindingTree::Place keptPlace;
 

@@ -106,6 +106,9 @@ void WindowMenus::createMenus(QUndoStack* undoStack)
     editMenu->addSeparator();
     editMenu->addAction(revertAction);
     menuBar->addMenu(editMenu);
+    viewMenu = new QMenu(Texts::tr("&View"), menuBar);
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    menuBar->addMenu(viewMenu);
     auto* helpMenu = new ZemHelpMenu(window);
     auto* handbookAction =
         new QAction(QIcon::fromTheme(QStringLiteral("help-contents")), Texts::tr("Handbook"), window);

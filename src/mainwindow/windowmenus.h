@@ -35,6 +35,8 @@ public:
     QAction* revertAction = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* fileMenu = nullptr;
+    // What the window shows beside the tree; the window adds its docks' actions.
+    QMenu* viewMenu = nullptr;
     QToolBar* toolBar = nullptr;
 
 private:

@@ -1,15 +1,20 @@
 // What is the window's own: the key panel, the conflict box, the row actions, the questions,
 // the Save and Apply states and what a failed write tells the user. The file rules themselves
 // are the core's and tested there.
+#include "keyboardmapview.h"
 #include "keysconfform.h"
 #include "kkeysequencewidget.h"
 #include "modalanswerer.h"
 #include "testenvironment.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +24,10 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QX11Info>
 #include <QtTest>
+
+#include <xcb/xcb.h>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -68,6 +76,7 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void undoRandomEdits();
+    void keyboardMap();
 
 private:
     QTreeWidgetItem* row(const QString& name, int index = 0) const;
@@ -553,6 +562,91 @@ void TestMainWindow::undoRandomEdits()
         action("undoAction")->trigger();
     form->fileSave();
     QCOMPARE(readFile(userFile), loaded);
+}
+
+void TestMainWindow::keyboardMap()
+{
+    // Hidden at first start, shown from the View menu.
+    auto* dock = form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"));
+    QVERIFY(dock && !dock->isVisible());
+    auto* view = form->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    QVERIFY(view && view->actions().contains(dock->toggleViewAction()));
+    dock->toggleViewAction()->trigger();
+    QTRY_VERIFY(form->findChild<KeyboardMapView*>());
+    auto* map = form->findChild<KeyboardMapView*>();
+    QTRY_VERIFY(map->height() >= map->minimumSizeHint().height());
+    form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->setChecked(true);
+    form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->setChecked(true);
+    const auto keyNamed = [map](const QString& name) {
+        for (int i = 0; i < map->keys().size(); ++i) {
+            if (map->keys().at(i).combination == name)
+                return i;
+        }
+        return -1;
+    };
+    // Each key reads out as its combination, with its state and binding.
+    QTRY_VERIFY(keyNamed(QStringLiteral("Ctrl+Alt+X")) >= 0);
+    QAccessibleInterface* keyboard = QAccessible::queryAccessibleInterface(map);
+    QAccessibleInterface* x = keyboard->child(keyNamed(QStringLiteral("Ctrl+Alt+X")));
+    QCOMPARE(x->role(), QAccessible::Button);
+    QCOMPARE(x->text(QAccessible::Name), QStringLiteral("Ctrl+Alt+X"));
+    QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock"));
+
+    // A bound key selects its row, even one the filter hides.
+    form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("ZEMWM_LOCK"));
+    form->applyFilter();
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center());
+    QCOMPARE(form->findChild<QTreeWidget*>()->currentItem(), row(QStringLiteral("cmd:xclock")));
+    QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->text().isEmpty());
+
+    // A free key, clicked with a row selected, is that row's, as one step to undo.
+    select(QStringLiteral("ZEMWM_EXIT"));
+    const int free = keyNamed(QStringLiteral("Ctrl+Alt+Z"));
+    QCOMPARE(int(map->keys().at(free).state), int(KeyboardMapModel::State::Free));
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(free).center());
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_EXIT"))), QStringLiteral("Ctrl+Alt+Z"));
+    QTRY_COMPARE(int(map->keys().at(free).state), int(KeyboardMapModel::State::User));
+    action("undoAction")->trigger();
+    QTRY_COMPARE(int(map->keys().at(free).state), int(KeyboardMapModel::State::Free));
+
+    // The layout changes under the editor (as setxkbmap would, through the core protocol here):
+    // the caps follow, German ones with Z and Y swapped and the umlaut keys.
+    const auto labelOf = [map](int keycode) {
+        for (const KeyboardMapModel::Key& key : map->keys()) {
+            if (key.keycode == keycode)
+                return key.label;
+        }
+        return QString();
+    };
+    QCOMPARE(labelOf(29), QStringLiteral("Y"));
+    xcb_connection_t* connection = QX11Info::connection();
+    const xcb_keycode_t first = 29;
+    const uint8_t count = 47 - 29 + 1;
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
+    QVERIFY(reply);
+    const int perKey = reply->keysyms_per_keycode;
+    const QVector<xcb_keysym_t> us(xcb_get_keyboard_mapping_keysyms(reply),
+                                   xcb_get_keyboard_mapping_keysyms(reply) + count * perKey);
+    std::free(reply);
+    const auto setKey = [&](QVector<xcb_keysym_t>& map, int keycode, xcb_keysym_t plain,
+                            xcb_keysym_t shifted) {
+        map[(keycode - first) * perKey] = plain;
+        map[(keycode - first) * perKey + 1] = shifted;
+    };
+    QVector<xcb_keysym_t> de = us;
+    setKey(de, 29, 'z', 'Z');
+    setKey(de, 47, 0xf6, 0xd6); // odiaeresis, Odiaeresis
+    const auto change = [&](const QVector<xcb_keysym_t>& keysyms) {
+        xcb_change_keyboard_mapping(connection, count, first, uint8_t(perKey), keysyms.constData());
+        xcb_flush(connection);
+    };
+    change(de);
+    const auto restore = qScopeGuard([&] { change(us); });
+    QTRY_COMPARE(labelOf(29), QStringLiteral("Z"));
+    QCOMPARE(labelOf(47), QStringLiteral("Ö"));
+    change(us);
+    QTRY_COMPARE(labelOf(29), QStringLiteral("Y"));
 }
 
 ZEM_TEST_MAIN(TestMainWindow)

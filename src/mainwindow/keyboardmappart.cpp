@@ -1,0 +1,209 @@
+#include "keyboardmappart.h"
+
+#include "bindingtree.h"
+#include "filterbar.h"
+#include "keyboardmapview.h"
+#include "keyforms.h"
+#include "keypanel.h"
+#include "zemkeyserver.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QX11Info>
+
+KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings, QTreeWidget* tree,
+                                 BindingTree* rows, FilterBar* filter, KeyPanel* panel)
+    : QObject(window), window(window), bindings(bindings), tree(tree), rows(rows), filter(filter),
+      panel(panel)
+{
+    //: The title of the dock with the drawn keyboard.
+    dockWidget = new QDockWidget(tr("Keyboard"), window);
+    dockWidget->setObjectName(QStringLiteral("keyboardMap"));
+    window->addDockWidget(Qt::BottomDockWidgetArea, dockWidget);
+    // Hidden at first start; the window's saved state says otherwise later.
+    dockWidget->hide();
+    connect(dockWidget, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) {
+            build();
+            refresh();
+        }
+    });
+    // Once the tree has followed: the dimmed keys are those of the rows the filter hides now.
+    connect(filter, &FilterBar::applied, this, &KeyboardMapPart::refresh, Qt::QueuedConnection);
+    filter->setHeldElsewhere([this](const QByteArray& key) { return isHeldElsewhere(key); });
+}
+
+bool KeyboardMapPart::isShown(BindingId id) const
+{
+    const QTreeWidgetItem* row = rows->rowOf(id);
+    return row && !row->isHidden() && !(row->parent() && row->parent()->isHidden());
+}
+
+void KeyboardMapPart::select(BindingId id)
+{
+    if (!isShown(id))
+        filter->clear();
+    if (QTreeWidgetItem* row = rows->rowOf(id)) {
+        tree->scrollToItem(row);
+        tree->setCurrentItem(row);
+    }
+}
+
+KeyboardMapPart::~KeyboardMapPart()
+{
+    if (keyboard)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void KeyboardMapPart::build()
+{
+    if (mapView)
+        return;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(keyboardMapAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    auto* contents = new QWidget(dockWidget);
+    auto* layout = new QVBoxLayout(contents);
+    auto* modifiers = new QHBoxLayout;
+    for (const auto& [bit, name] : {std::pair<int, const char*>{ZemKeyboard::Ctrl, "Ctrl"},
+                                    {ZemKeyboard::Alt, "Alt"},
+                                    {ZemKeyboard::Shift, "Shift"},
+                                    {ZemKeyboard::Super, "Super"}}) {
+        auto* toggle = new QCheckBox(QLatin1String(name), contents);
+        toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(name));
+        toggle->setProperty("modifier", bit);
+        connect(toggle, &QCheckBox::toggled, this, [this] {
+            int chosen = 0;
+            for (QCheckBox* box : qAsConst(toggles))
+                chosen |= box->isChecked() ? box->property("modifier").toInt() : 0;
+            model.setModifiers(chosen);
+            refresh();
+        });
+        toggles << toggle;
+        modifiers->addWidget(toggle);
+    }
+    modifiers->addStretch(1);
+    layout->addLayout(modifiers);
+    mapView = new KeyboardMapView(contents);
+    layout->addWidget(mapView, 1);
+    dockWidget->setWidget(contents);
+    connect(mapView, &KeyboardMapView::keyActivated, this, &KeyboardMapPart::activate);
+
+    keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
+    model.setLayout(keyboard->levels());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void KeyboardMapPart::chooseModifiers(int modifiers)
+{
+    build();
+    for (QCheckBox* toggle : qAsConst(toggles))
+        toggle->setChecked(modifiers & toggle->property("modifier").toInt());
+}
+
+void KeyboardMapPart::refresh()
+{
+    if (!mapView || !dockWidget->isVisible())
+        return;
+    if (probed != model.modifiers())
+        probeHeldKeys();
+    model.update(*bindings, [this](const Binding& binding) { return rows->actionText(binding.id); });
+    mapView->showKeys(model.keys(), [this](BindingId id) { return isShown(id); });
+}
+
+void KeyboardMapPart::probeHeldKeys()
+{
+    // The keys the files bind are the window manager's by design: only the others are asked.
+    probed = model.modifiers();
+    QVector<QPair<int, int>> combinations;
+    QVector<QByteArray> identities;
+    for (int keycode : KeyboardMapModel::keycodes()) {
+        const QByteArray key = model.combinationOf(keycode, probed);
+        if (key.isEmpty() || bindings->holderOfFileKey(key))
+            continue;
+        combinations.append({keycode, probed});
+        identities.append(keyIdentity(key));
+    }
+    const QVector<bool> held = keyboard->heldByOthers(combinations);
+    QSet<QByteArray> elsewhere;
+    for (int i = 0; i < held.size(); ++i) {
+        if (held.at(i))
+            elsewhere.insert(identities.at(i));
+    }
+    model.setHeldElsewhere(elsewhere);
+}
+
+bool KeyboardMapPart::isHeldElsewhere(const QByteArray& fileKey)
+{
+    build();
+    // The key that gives the keysym, and the modifiers with it, Shift where the keysym needs it.
+    const QList<QByteArray> parts = fileKey.split('|');
+    int modifiers = 0;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QByteArray name = parts.at(i).toLower();
+        modifiers |= name == "ctrl"                                       ? ZemKeyboard::Ctrl
+                     : name == "alt"                                      ? ZemKeyboard::Alt
+                     : name == "shift"                                    ? ZemKeyboard::Shift
+                     : name == "super" || name == "meta" || name == "win" ? ZemKeyboard::Super
+                                                                          : 0;
+    }
+    const quint32 keysym = ZemKeyServer::keysymOfName(parts.last());
+    const QHash<int, ZemKeyboard::Levels> levels = keyboard->levels();
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+        if (it.value().plain == keysym || it.value().shifted == keysym) {
+            const int withShift = it.value().plain == keysym ? modifiers : modifiers | ZemKeyboard::Shift;
+            return keyboard->heldByOthers({{it.key(), withShift}}).value(0);
+        }
+    }
+    return false;
+}
+
+void KeyboardMapPart::activate(int index)
+{
+    const KeyboardMapModel::Key& key = model.keys().at(index);
+    using State = KeyboardMapModel::State;
+    if (key.state == State::User || key.state == State::System) {
+        select(key.holder);
+        return;
+    }
+    if (key.state == State::NotAShortcut)
+        return;
+    if (key.state == State::HeldElsewhere &&
+        QMessageBox::warning(window, tr("Held by another program"),
+                             tr("%1 is held by another program on this display; the window manager may not "
+                                "get it.\nAssign it all the same?")
+                                 .arg(key.combination),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const BindingId row = rows->bindingAt(tree->currentItem());
+    if (!row) {
+        window->statusBar()->showMessage(tr("Choose a row first, then the key for it"));
+        return;
+    }
+    // The same edit as a recording: its conflicts, its step to undo.
+    panel->recordFor(row, QKeySequence::fromString(fromFileKey(QString::fromLatin1(key.fileKey)),
+                                                   QKeySequence::PortableText));
+}
+
+bool KeyboardMapPart::nativeEventFilter(const QByteArray& eventType, void* message, long*)
+{
+    if (eventType != "xcb_generic_event_t" || !keyboard || !keyboard->isMappingChange(message))
+        return false;
+    // The layout changed under the editor: the caps, and what each key gives, follow.
+    keyboard->reload();
+    model.setLayout(keyboard->levels());
+    probed = -1;
+    refresh();
+    return false;
+}
