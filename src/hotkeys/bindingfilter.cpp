@@ -3,9 +3,27 @@
 #include "keyforms.h"
 
 #include <QKeySequence>
+#include <QStringList>
 
-BindingFilter::BindingFilter(const QString& text) : text(text.trimmed().toLower()), key(keyFromUserText(text))
+namespace {
+
+const QString problemWord = QStringLiteral("is:problem");
+
+// The text without the word "is:problem", which is no text to look for.
+QString withoutProblemWord(const QString& text, bool* found)
 {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    *found = words.removeAll(problemWord) > 0;
+    return *found ? words.join(QLatin1Char(' ')) : text;
+}
+
+} // namespace
+
+BindingFilter::BindingFilter(const QString& typed)
+{
+    const QString rest = withoutProblemWord(typed, &problemsOnly);
+    text = rest.trimmed().toLower();
+    key = keyFromUserText(rest);
     // A text that names a combination with a modifier, or a key that types no character (F1,
     // Print), is looked for as that key, not as part of another: "ctrl+alt+l" is not
     // Ctrl+Alt+Left.
@@ -25,8 +43,10 @@ QString BindingFilter::searchText(const QString& action, const QString& function
     return (action + QLatin1Char('\n') + function + QLatin1Char('\n') + shownKey).toLower();
 }
 
-bool BindingFilter::matches(const QString& searchText, const QString& storedKey) const
+bool BindingFilter::matches(const QString& searchText, const QString& storedKey, bool problem) const
 {
+    if (problemsOnly && !problem)
+        return false;
     if (text.isEmpty() || (!key.isEmpty() && storedKey.compare(key, Qt::CaseInsensitive) == 0))
         return true;
     // The shown key is the last of the fields; a whole key is not looked for inside it.

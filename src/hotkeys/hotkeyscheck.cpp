@@ -109,6 +109,35 @@ QVector<Finding> checkHotkeysFile(const QString& path)
     return findings;
 }
 
+QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
+{
+    QVector<Finding> findings;
+    const int line = binding.origin ? binding.origin->lineNumber : 0;
+    const auto say = [&](bool error, const char* code, const QString& text) {
+        findings.append({QString(), line, error, QLatin1String(code), text});
+    };
+    if (binding.isCommand() && !programExists(binding.command))
+        say(false, "missing-program",
+            HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(binding.command)));
+    if (binding.key.isEmpty())
+        return findings;
+    const QByteArray fileKey = model.fileKeyOf(binding);
+    const QString key = printableText(QString::fromLocal8Bit(fileKey));
+    bool readable = true;
+    fromFileKey(QString::fromLocal8Bit(fileKey), &readable);
+    if (!readable)
+        say(true, "unreadable-key", HotkeysCheck::tr("the key %1 cannot be read").arg(key));
+    // Only a key without Ctrl, Alt or Meta can take a character from typing: the others are not
+    // worth reading as a key sequence.
+    const QByteArray folded = fileKey.toLower();
+    const bool chord = folded.contains("ctrl") || folded.contains("alt") || folded.contains("meta") ||
+                       folded.contains("super") || folded.contains("win|");
+    if (readable && !chord && swallowsTyping(binding.key))
+        say(false, "swallows-typing",
+            HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key));
+    return findings;
+}
+
 QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
                                const QString& displayName)
 {

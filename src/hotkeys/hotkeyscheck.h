@@ -21,9 +21,16 @@ QVector<Finding> checkHotkeysFile(const QString& path);
 
 class HotkeysModel;
 class ZemKeyboard;
+struct Binding;
+
+// What is worth telling about one binding as the editor holds it: a key that cannot be read, a
+// command whose program is not installed, a single character without Ctrl, Alt or Meta. The
+// findings have no path; their line is the one the binding was read from, if any.
+QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding);
 
 // The combinations other programs on the display hold: every key of a PC keyboard under each of
 // the 16 sets of Ctrl, Alt, Shift and Super, asked of the X server one set at a time, except the
 // combinations the bindings hold (the window manager holds those by design). Each held one is a
 // warning on line 0 of `displayName`.
-QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings, const QString& displayName);
+QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
+                               const QString& displayName);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSet>
@@ -268,8 +269,8 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
         // A command has no function name to be found by.
         const QString function =
             binding->isCommand() ? QString() : HotkeysModel::functionNames().at(binding->function);
-        searched.append(
-            {row, BindingFilter::searchText(action, function, shownKey(binding->key)), binding->key});
+        searched.append({row, BindingFilter::searchText(action, function, shownKey(binding->key)),
+                         binding->key, problemsShown.contains(binding->id)});
     }
     searchedCurrent = true;
     return searched;
@@ -315,4 +316,26 @@ void BindingTree::offerColumnChoice()
                          [this](bool checked) { tree->setColumnHidden(2, !checked); });
         menu.exec(tree->header()->mapToGlobal(position));
     });
+}
+
+void BindingTree::showProblems(const QHash<BindingId, QStringList>& problems)
+{
+    static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+    for (auto it = problemsShown.cbegin(); it != problemsShown.cend(); ++it) {
+        QTreeWidgetItem* row = rowOf(it.key());
+        if (row && !problems.contains(it.key())) {
+            row->setIcon(0, QIcon());
+            row->setToolTip(0, QString());
+        }
+    }
+    for (auto it = problems.cbegin(); it != problems.cend(); ++it) {
+        QTreeWidgetItem* row = rowOf(it.key());
+        if (!row || problemsShown.value(it.key()) == it.value())
+            continue;
+        row->setIcon(0, warning);
+        row->setToolTip(0, it.value().join(QLatin1Char('\n')));
+    }
+    for (SearchRow& searchRow : searched)
+        searchRow.problem = problems.contains(bindingAt(searchRow.row));
+    problemsShown = problems;
 }

@@ -71,7 +71,10 @@ public:
         QTreeWidgetItem* row;
         QString text;
         QString key;
+        bool problem;
     };
+    // Rows with findings show a warning sign in their first column, whose tool tip tells them.
+    void showProblems(const QHash<BindingId, QStringList>& problems);
     const QVector<SearchRow>& searchRows();
 
 private:
@@ -94,5 +97,6 @@ private:
     QHash<const QTreeWidgetItem*, BindingId> idByRow;
     QHash<BindingId, QTreeWidgetItem*> rowById;
     QVector<SearchRow> searched;
+    QHash<BindingId, QStringList> problemsShown;
     bool searchedCurrent = false;
 };

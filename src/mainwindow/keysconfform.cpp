@@ -7,6 +7,7 @@
 #include "keyboardmappart.h"
 #include "keypanel.h"
 #include "kkeysequencewidget.h"
+#include "problemspart.h"
 #include "rowcommands.h"
 #include "windowmenus.h"
 #include "windowstate.h"
@@ -77,6 +78,7 @@ void KeysConfForm::createCentralParts()
     keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
     keyboardMap = new KeyboardMapPart(this, &model, keysTree, bindingTree.get(), filterBar, keyPanel);
+    problems = new ProblemsPart(this, edited, bindingTree.get());
 }
 
 void KeysConfForm::createMenus()
@@ -129,7 +131,10 @@ void KeysConfForm::connectParts()
     connect(files, &FileCommands::pathChanged, this, &KeysConfForm::showPath);
     connect(files, &FileCommands::stateChanged, this, &KeysConfForm::fileChanged);
     connect(files, &FileCommands::loaded, this, &KeysConfForm::bindingsLoaded);
-    connect(files, &FileCommands::written, this, [this] { bindingTree->refreshCommands(); });
+    connect(files, &FileCommands::written, this, [this] {
+        bindingTree->refreshCommands();
+        problems->readFiles();
+    });
     connect(files, &FileCommands::told, this, &KeysConfForm::tell);
     connect(files, &FileCommands::aboutToReload, this,
             [this] { keptPlace = bindingTree->placeOfRow(keysTree->currentItem()); });
@@ -285,14 +290,6 @@ void KeysConfForm::fileChanged()
     updateRevertAction();
 }
 
-void KeysConfForm::tell(const QString& message)
-{
-    if (message.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(message);
-}
-
 void KeysConfForm::showPath(const QString& path)
 {
     currentFile = path;
@@ -307,6 +304,7 @@ void KeysConfForm::bindingsLoaded()
     // A new tree shows what the filter asks for; what the filter looks at is made while the user
     // has not begun to type, so that the first keystroke does not wait for it.
     applyFilter();
+    problems->readFiles();
     QTimer::singleShot(0, this, [this] { bindingTree->searchRows(); });
     if (QTreeWidgetItem* row = bindingTree->rowAtPlace(keptPlace))
         keysTree->setCurrentItem(row);
@@ -345,6 +343,8 @@ bool KeysConfForm::isKeyPresent(const QKeySequence& seq, bool warnuser)
 void KeysConfForm::applyFilter() { filterBar->apply(); }
 void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingTree::showKey(row, key); }
 BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
+// An empty message clears the status bar's, showing its own widgets again.
+void KeysConfForm::tell(const QString& message) { statusBar()->showMessage(message); }
 // clang-format on
 
 void KeysConfForm::opt_customkey_checked()

@@ -15,6 +15,7 @@ class EditCommands;
 class FilterBar;
 class KeyPanel;
 class KeyboardMapPart;
+class ProblemsPart;
 class RowCommands;
 class WindowMenus;
 class KKeySequenceWidget;
@@ -166,6 +167,7 @@ private:
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
     KeyboardMapPart* keyboardMap = nullptr;
+    ProblemsPart* problems = nullptr;
     // Where the selected row stood when the file was read again, to select it again.
     BindingTree::Place keptPlace;
 

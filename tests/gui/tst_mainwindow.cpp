@@ -77,6 +77,7 @@ private slots:
     void undoRedo();
     void undoRandomEdits();
     void keyboardMap();
+    void problemsOnRows();
 
 private:
     QTreeWidgetItem* row(const QString& name, int index = 0) const;
@@ -647,6 +648,47 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(labelOf(47), QStringLiteral("Ö"));
     change(us);
     QTRY_COMPARE(labelOf(29), QStringLiteral("Y"));
+}
+
+void TestMainWindow::problemsOnRows()
+{
+    // A program that is not installed, and a line that does not count, which has no row.
+    QVERIFY(writeFile(userFile, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|Alt|x=\"no-such-program-here\"\n"
+                                "ALT|f5=ZEMWM_EXIT\n"));
+    QVERIFY(form->loadFile(userFile));
+    QTreeWidgetItem* command = row(QStringLiteral("cmd:no-such-program-here"));
+    QCOMPARE(command->toolTip(0), QStringLiteral("the program of \"no-such-program-here\" is not installed"));
+    QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->toolTip(0).isEmpty());
+    auto* count = form->findChild<QLabel*>(QStringLiteral("problemCount"));
+    QCOMPARE(count->text(), QStringLiteral("2 problems"));
+    QVERIFY(count->toolTip().endsWith(
+        QStringLiteral(":2: the key Alt|F5 does not count: line 4 binds the same key")));
+
+    // Only the rows with findings, also with other words.
+    auto* filter = form->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    for (const QString& text : {QStringLiteral("is:problem"), QStringLiteral("no-such is:problem")}) {
+        filter->setText(text);
+        form->applyFilter();
+        QVERIFY(!command->isHidden());
+        QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->isHidden());
+    }
+    filter->setText(QStringLiteral("lock is:problem"));
+    form->applyFilter();
+    QVERIFY(command->isHidden());
+    filter->clear();
+    form->applyFilter();
+
+    // An edit that mends it takes the sign away at once.
+    ModalAnswerer answerer;
+    answerer.onOtherDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral("sh -c true"));
+        dialog->accept();
+    });
+    form->findChild<QTreeWidget*>()->setCurrentItem(command);
+    action("editCommandAction")->trigger();
+    QVERIFY(row(QStringLiteral("cmd:sh -c true")));
+    QTRY_VERIFY(row(QStringLiteral("cmd:sh -c true"))->toolTip(0).isEmpty());
+    QTRY_COMPARE(count->text(), QStringLiteral("1 problem"));
 }
 
 ZEM_TEST_MAIN(TestMainWindow)
