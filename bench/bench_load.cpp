@@ -187,11 +187,11 @@ int main(int argc, char** argv)
     auto* filter = form.findChild<QLineEdit*>(QStringLiteral("filterEdit"));
     QVector<double> seconds;
     for (int run = 0; run < runs; ++run) {
-        for (const QString& text :
+        for (const char* text :
              {"w", "wi", "win", "window", "ctrl+alt+t", "Ctrl|Alt|Bench7", "xterm", ""}) {
             QElapsedTimer clock;
             clock.start();
-            filter->setText(text);
+            filter->setText(QLatin1String(text));
             form.applyFilter();
             seconds << clock.nsecsElapsed() / 1e9;
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))

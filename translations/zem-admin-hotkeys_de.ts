@@ -46,6 +46,10 @@
         <source>%1 is taken from the system file</source>
         <translation>%1 stammt aus der Systemdatei</translation>
     </message>
+    <message>
+        <source>%1 is held by another program on this display</source>
+        <translation>%1 ist durch ein anderes Programm auf diesem Bildschirm belegt</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -106,7 +110,7 @@
     </message>
     <message>
         <source>the key %1 is held by another program on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>die Taste %1 ist durch ein anderes Programm auf diesem Bildschirm belegt</translation>
     </message>
 </context>
 <context>
@@ -214,27 +218,61 @@
     <name>KeyboardMap</name>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>bound by your file</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Ihre Datei belegt</translation>
     </message>
     <message>
         <source>bound by the system file</source>
-        <translation type="unfinished"></translation>
+        <translation>durch die Systemdatei belegt</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschaltet</translation>
     </message>
     <message>
         <source>held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>durch ein anderes Programm belegt</translation>
     </message>
     <message>
         <source>no shortcut alone</source>
-        <translation type="unfinished"></translation>
+        <translation>allein kein Kürzel</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapPart</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The title of the dock with the drawn keyboard.</extracomment>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Durch ein anderes Programm belegt</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 ist durch ein anderes Programm auf diesem Bildschirm belegt; der Fenstermanager bekommt sie womöglich nicht.
+Trotzdem zuweisen?</translation>
+    </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Wählen Sie zuerst eine Zeile, dann die Taste dafür</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapView</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Spoken by screen readers for the drawn keyboard.</extracomment>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1256,25 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>Spoken by screen readers for the tree of bindings.</extracomment>
         <translation>Belegungen</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPart</name>
+    <message>
+        <source>1 problem</source>
+        <extracomment>In the status bar: how many findings the rows and the files have.</extracomment>
+        <translation>1 Problem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1429,15 +1486,15 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <name>ZemKeyboard</name>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zum X-Bildschirm</translation>
     </message>
     <message>
         <source>the X display has no keyboard extension (XKB)</source>
-        <translation type="unfinished"></translation>
+        <translation>der X-Bildschirm hat keine Tastaturerweiterung (XKB)</translation>
     </message>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tastaturbelegung des X-Bildschirms kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

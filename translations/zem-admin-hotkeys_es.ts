@@ -46,6 +46,10 @@
         <source>%1 is taken from the system file</source>
         <translation>%1 procede del archivo del sistema</translation>
     </message>
+    <message>
+        <source>%1 is held by another program on this display</source>
+        <translation>%1 está ocupada por otro programa en esta pantalla</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -106,7 +110,7 @@
     </message>
     <message>
         <source>the key %1 is held by another program on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>la tecla %1 está ocupada por otro programa en esta pantalla</translation>
     </message>
 </context>
 <context>
@@ -214,27 +218,61 @@
     <name>KeyboardMap</name>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>bound by your file</source>
-        <translation type="unfinished"></translation>
+        <translation>asignada por su archivo</translation>
     </message>
     <message>
         <source>bound by the system file</source>
-        <translation type="unfinished"></translation>
+        <translation>asignada por el archivo del sistema</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupada por otro programa</translation>
     </message>
     <message>
         <source>no shortcut alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sola no es un atajo</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapPart</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The title of the dock with the drawn keyboard.</extracomment>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Ocupada por otro programa</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 está ocupada por otro programa en esta pantalla; puede que el gestor de ventanas no la reciba.
+¿Asignarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Elija primero una fila y después su tecla</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapView</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Spoken by screen readers for the drawn keyboard.</extracomment>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1256,25 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>Spoken by screen readers for the tree of bindings.</extracomment>
         <translation>Atajos</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPart</name>
+    <message>
+        <source>1 problem</source>
+        <extracomment>In the status bar: how many findings the rows and the files have.</extracomment>
+        <translation>1 problema</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n problema</numerusform>
+            <numerusform>%n problemas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1429,15 +1486,15 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <name>ZemKeyboard</name>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>sin conexión con la pantalla X</translation>
     </message>
     <message>
         <source>the X display has no keyboard extension (XKB)</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X no tiene la extensión de teclado (XKB)</translation>
     </message>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la distribución de teclado de la pantalla X</translation>
     </message>
 </context>
 <context>

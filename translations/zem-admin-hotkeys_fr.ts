@@ -46,6 +46,10 @@
         <source>%1 is taken from the system file</source>
         <translation>%1 vient du fichier du système</translation>
     </message>
+    <message>
+        <source>%1 is held by another program on this display</source>
+        <translation>%1 est occupée par un autre programme sur cet écran</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -106,7 +110,7 @@
     </message>
     <message>
         <source>the key %1 is held by another program on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>la touche %1 est occupée par un autre programme sur cet écran</translation>
     </message>
 </context>
 <context>
@@ -214,27 +218,61 @@
     <name>KeyboardMap</name>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>bound by your file</source>
-        <translation type="unfinished"></translation>
+        <translation>attribuée par votre fichier</translation>
     </message>
     <message>
         <source>bound by the system file</source>
-        <translation type="unfinished"></translation>
+        <translation>attribuée par le fichier système</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>occupée par un autre programme</translation>
     </message>
     <message>
         <source>no shortcut alone</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un raccourci seule</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapPart</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The title of the dock with the drawn keyboard.</extracomment>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Occupée par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 est occupée par un autre programme sur cet écran ; le gestionnaire de fenêtres risque de ne pas la recevoir.
+L’attribuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Choisissez d’abord une ligne, puis sa touche</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapView</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Spoken by screen readers for the drawn keyboard.</extracomment>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1256,25 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>Spoken by screen readers for the tree of bindings.</extracomment>
         <translation>Raccourcis</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPart</name>
+    <message>
+        <source>1 problem</source>
+        <extracomment>In the status bar: how many findings the rows and the files have.</extracomment>
+        <translation>1 problème</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n problème</numerusform>
+            <numerusform>%n problèmes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1429,15 +1486,15 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <name>ZemKeyboard</name>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune connexion à l’écran X</translation>
     </message>
     <message>
         <source>the X display has no keyboard extension (XKB)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écran X n’a pas d’extension clavier (XKB)</translation>
     </message>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la disposition du clavier de l’écran X est illisible</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>%1 is taken from the system file</source>
         <translation>%1 взято из системного файла</translation>
     </message>
+    <message>
+        <source>%1 is held by another program on this display</source>
+        <translation>%1 занята другой программой на этом дисплее</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -107,7 +111,7 @@
     </message>
     <message>
         <source>the key %1 is held by another program on this display</source>
-        <translation type="unfinished"></translation>
+        <translation>клавиша %1 занята другой программой на этом дисплее</translation>
     </message>
 </context>
 <context>
@@ -215,27 +219,61 @@
     <name>KeyboardMap</name>
     <message>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободна</translation>
     </message>
     <message>
         <source>bound by your file</source>
-        <translation type="unfinished"></translation>
+        <translation>назначена вашим файлом</translation>
     </message>
     <message>
         <source>bound by the system file</source>
-        <translation type="unfinished"></translation>
+        <translation>назначена системным файлом</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>отключена</translation>
     </message>
     <message>
         <source>held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>занята другой программой</translation>
     </message>
     <message>
         <source>no shortcut alone</source>
-        <translation type="unfinished"></translation>
+        <translation>сама по себе не сочетание</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapPart</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>The title of the dock with the drawn keyboard.</extracomment>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Занята другой программой</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 занята другой программой на этом дисплее; оконный менеджер может её не получить.
+Всё равно назначить?</translation>
+    </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Сначала выберите строку, затем клавишу для неё</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapView</name>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Spoken by screen readers for the drawn keyboard.</extracomment>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1258,26 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>Spoken by screen readers for the tree of bindings.</extracomment>
         <translation>Назначения</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPart</name>
+    <message>
+        <source>1 problem</source>
+        <extracomment>In the status bar: how many findings the rows and the files have.</extracomment>
+        <translation>1 проблема</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n проблема</numerusform>
+            <numerusform>%n проблемы</numerusform>
+            <numerusform>%n проблем</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1431,15 +1489,15 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
     <name>ZemKeyboard</name>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>нет соединения с X-дисплеем</translation>
     </message>
     <message>
         <source>the X display has no keyboard extension (XKB)</source>
-        <translation type="unfinished"></translation>
+        <translation>у X-дисплея нет расширения клавиатуры (XKB)</translation>
     </message>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>раскладку клавиатуры X-дисплея прочитать нельзя</translation>
     </message>
 </context>
 <context>
