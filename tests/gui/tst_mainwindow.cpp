@@ -78,6 +78,7 @@ private slots:
     void undoRandomEdits();
     void keyboardMap();
     void problemsOnRows();
+    void heldByAnotherProgram();
 
 private:
     QTreeWidgetItem* row(const QString& name, int index = 0) const;
@@ -689,6 +690,60 @@ void TestMainWindow::problemsOnRows()
     QVERIFY(row(QStringLiteral("cmd:sh -c true")));
     QTRY_VERIFY(row(QStringLiteral("cmd:sh -c true"))->toolTip(0).isEmpty());
     QTRY_COMPARE(count->text(), QStringLiteral("1 problem"));
+}
+
+void TestMainWindow::heldByAnotherProgram()
+{
+    // Another program holds Ctrl+Alt+Y (key code 29; Control 4, Mod1 8).
+    QProcess other;
+    other.start(QStringLiteral(GRABKEY_BINARY), {QStringLiteral("29:12")});
+    QVERIFY(other.waitForReadyRead(5000));
+    QCOMPARE(other.readLine(), QByteArray("grabbed\n"));
+    const auto release = qScopeGuard([&] {
+        other.closeWriteChannel();
+        other.waitForFinished(5000);
+    });
+    // Find key tells, and so does the map; a key nobody grabbed is free.
+    auto* findKey = form->findChild<KKeySequenceWidget*>(QStringLiteral("findKeyWidget"));
+    emit findKey->keySequenceChanged(QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
+    QCOMPARE(form->statusBar()->currentMessage(),
+             QStringLiteral("Ctrl+Alt+Y is held by another program on this display"));
+    emit findKey->keySequenceChanged(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Z is free"));
+    form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"))->show();
+    QTRY_VERIFY(form->findChild<KeyboardMapView*>());
+    auto* map = form->findChild<KeyboardMapView*>();
+    QTRY_VERIFY(map->height() >= map->minimumSizeHint().height());
+    form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->setChecked(true);
+    form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->setChecked(true);
+    const auto keyNamed = [map](const QString& name) {
+        for (int i = 0; i < map->keys().size(); ++i) {
+            if (map->keys().at(i).combination == name)
+                return i;
+        }
+        return -1;
+    };
+    const int held = keyNamed(QStringLiteral("Ctrl+Alt+Y"));
+    QTRY_COMPARE(int(map->keys().at(held).state), int(KeyboardMapModel::State::HeldElsewhere));
+    QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state),
+             int(KeyboardMapModel::State::Free));
+
+    // The probe let go of every key it asked about, while the editor runs on.
+    QProcess after;
+    after.start(QStringLiteral(GRABKEY_BINARY), {QStringLiteral("52:12"), QStringLiteral("38:12")});
+    QByteArray said;
+    while (said.count('\n') < 2 && after.waitForReadyRead(5000))
+        said += after.readAll();
+    QCOMPARE(said, QByteArray("grabbed\ngrabbed\n"));
+    after.closeWriteChannel();
+    QVERIFY(after.waitForFinished(5000));
+
+    // A held key assigns after a warning.
+    ModalAnswerer answerer({QMessageBox::Yes});
+    select(QStringLiteral("ZEMWM_EXIT"));
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(held).center());
+    QCOMPARE(answerer.last().title, QStringLiteral("Held by another program"));
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_EXIT"))), QStringLiteral("Ctrl+Alt+Y"));
 }
 
 ZEM_TEST_MAIN(TestMainWindow)
