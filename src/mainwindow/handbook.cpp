@@ -31,6 +31,23 @@ Handbook::Handbook(QWidget* parent) : QDialog(parent)
            "function, command or key holds the text; a key may be typed as Ctrl+Alt+T or "
            "Ctrl|Alt|t. <b>Find key</b> records a combination and shows who holds it, or says that "
            "it is free.</p>") +
+        tr("<h3>The keyboard</h3>"
+           "<p><b>View, Keyboard</b> shows a keyboard drawn for your own layout. Tick Ctrl, Alt, Shift "
+           "or Super to see what each key does with them held: free (plain), bound by your file "
+           "(blue, &#9679;), bound by the system file (green and dotted, &#9675;), switched off (grey "
+           "and hatched, &#10005;) or held by another program on the display (orange and crossed, !). "
+           "Keys whose rows the filter hides are faint. Point at a key to see its binding; click a "
+           "bound key to select its row, or select a row and click a free key to give it that "
+           "combination (a key another program holds is given after a warning). The arrow keys move "
+           "over the keyboard, and Enter or Space clicks.</p>") +
+        tr("<h3>Problems</h3>"
+           "<p>A warning sign on a row says what <tt>zem-hotkeys check</tt> finds about it: a program "
+           "that is not installed, a key that cannot be read, a single character that would be taken "
+           "from typing. Point at the sign to read it. The status bar counts the problems, and its "
+           "tool tip lists those that no row shows (a line of a key that does not count, an entry of "
+           "an unknown function). Type <tt>is:problem</tt> into the filter field to see only the rows "
+           "with problems. <b>Find key</b> also tells when another program on the display holds a "
+           "combination.</p>") +
         tr("<h3>Commands</h3>"
            "<p><b>New action</b> adds a command line of your own: type it, choose a program file "
            "with the first button beside the field, or an installed application with the second. "
