@@ -49,6 +49,25 @@ for node in walk(application):
         names.add(name)
     else:
         unnamed.append(f"{role} in {node.parent.getRoleName()} '{node.parent.name}'")
+
+# The keyboard map, opened from the View menu: each key a button named for its combination,
+# with its state as description.
+keys = {}
+for node in walk(application):
+    if node.getRoleName() in ("check menu item", "menu item") and node.name == "Keyboard":
+        node.queryAction().doAction(0)
+        break
+deadline = time.time() + 10
+while time.time() < deadline and "F4" not in keys:
+    time.sleep(0.3)
+    for node in walk(application):
+        if node.getRoleName() == "push button" and node.parent is not None and node.parent.name == "Keyboard":
+            keys[node.name] = node.description
+if keys.get("F4") != "free" or keys.get("Esc") != "free":
+    print(f"accessibility: the keyboard map's keys do not read out as buttons (found {len(keys)})")
+    unnamed.append("keyboard map")
+else:
+    names.add("keyboard map")
 missing = sorted(EXPECTED - names)
 for problem in unnamed:
     print(f"accessibility: a {problem} has no name")
