@@ -1,10 +1,12 @@
 // The yardstick for the editor's start: a bare Qt main window of the editor's first-start shape
-// (800x600; a menu bar with three menus, a tool bar; a line edit and a push button above a tree,
-// a group box with two radio buttons and a push button below it; a status bar), doing nothing
-// else: no file, no settings, no icons, no second-start check.
+// (800x600; a menu bar with four menus; a tool bar with the editor's eleven actions and their
+// theme icons; a line edit and a push button above a tree, a group box with two radio buttons and
+// a push button below it; a status bar), doing nothing else: no file, no settings, no window
+// icon, no second-start check.
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,9 +21,17 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    for (const char* menu : {"&File", "&Edit", "&Help"})
+    for (const char* menu : {"&File", "&Edit", "&View", "&Help"})
         window.menuBar()->addMenu(QLatin1String(menu));
-    window.addToolBar(QStringLiteral("toolbar"));
+    QToolBar* tools = window.addToolBar(QStringLiteral("toolbar"));
+    for (const char* icon :
+         {"document-new", "document-open", "view-refresh", "document-save", "document-save-as",
+          "dialog-ok-apply", "", "edit-add", "edit-copy", "document-properties", "edit-delete"}) {
+        if (!*icon)
+            tools->addSeparator();
+        else
+            tools->addAction(QIcon::fromTheme(QLatin1String(icon)), QLatin1String(icon));
+    }
     auto* central = new QWidget(&window);
     auto* layout = new QVBoxLayout(central);
     auto* filter = new QHBoxLayout;

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 void restoreWindowState(QMainWindow* window, QTreeWidget* tree)
 {
@@ -26,14 +28,29 @@ void restoreWindowState(QMainWindow* window, QTreeWidget* tree)
         tree->header()->restoreState(headerState);
         return;
     }
-    // Qt measures only the rows it shows; the groups start collapsed, and the columns are to fit
-    // the loaded rows inside them as well.
-    tree->expandAll();
-    tree->resizeColumnToContents(0);
-    tree->resizeColumnToContents(1);
+    fitColumnsToTexts(tree);
     tree->hideColumn(2);
-    tree->resizeColumnToContents(3);
-    tree->collapseAll();
+}
+
+void fitColumnsToTexts(QTreeWidget* tree)
+{
+    // Measured from the texts themselves: Qt measures only the rows it shows, and opening every
+    // group to lay out its rows costs the first start several milliseconds for a large file.
+    const QFontMetrics metrics(tree->font());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) +
+                       metrics.averageCharWidth();
+    const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree) + 4;
+    int widest[4] = {};
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int level = (*it)->parent() ? 2 : 1;
+        const int decoration = level * tree->indentation() + ((*it)->icon(0).isNull() ? 0 : icon);
+        widest[0] = qMax(widest[0], metrics.horizontalAdvance((*it)->text(0)) + decoration);
+        widest[1] = qMax(widest[1], metrics.horizontalAdvance((*it)->text(1)));
+        widest[3] = qMax(widest[3], metrics.horizontalAdvance((*it)->text(3)));
+    }
+    for (int column : {0, 1, 3})
+        tree->header()->resizeSection(column,
+                                      qMax(widest[column] + margin, tree->header()->sectionSizeHint(column)));
 }
 
 void saveWindowState(const QMainWindow* window, const QTreeWidget* tree)

@@ -7,3 +7,6 @@ class QTreeWidget;
 // Restoring fits the window inside the screen it is on, whatever size was kept.
 void restoreWindowState(QMainWindow* window, QTreeWidget* tree);
 void saveWindowState(const QMainWindow* window, const QTreeWidget* tree);
+
+// Each shown column as wide as its widest text, the rows of closed groups included.
+void fitColumnsToTexts(QTreeWidget* tree);
