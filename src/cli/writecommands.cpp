@@ -8,6 +8,8 @@
 
 #include <QTextStream>
 
+#include <functional>
+
 namespace {
 
 enum Status { Done = 0, Failed = 2, KeyTaken = 3, UsageError = 64 };
@@ -85,7 +87,12 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     return change.finishWithModel(already);
 }
 
-int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+namespace {
+
+// unset and disable: one key, the file's bindings changed by `edit`; `unchanged` says so when
+// nothing changes.
+int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, const QString& unchanged,
+              const std::function<void(HotkeysModel&, const QByteArray&)>& edit)
 {
     if (options.words.size() != 2)
         return UsageError;
@@ -95,31 +102,30 @@ int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     FileChange change(options, out, err);
     if (!change.open())
         return Failed;
-    HotkeysModel& model = change.model();
-    const QString free = ZemHotkeys::tr("%1 is already free").arg(printableText(options.words.at(1)));
-    const Binding* holder = model.find(model.holderOfFileKey(key));
-    if (!holder)
-        return change.finish(change.bytes(), free);
-    // A function's only row stays, without its key; any other row goes.
-    const BindingId id = holder->id;
-    if (!model.removeRow(id))
-        model.clearKey(id);
-    return change.finishWithModel(free);
+    edit(change.model(), key);
+    return change.finishWithModel(unchanged.arg(printableText(options.words.at(1))));
+}
+
+} // namespace
+
+int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
+{
+    return changeKey(options, out, err, ZemHotkeys::tr("%1 is already free"),
+                     [](HotkeysModel& model, const QByteArray& key) {
+                         const Binding* holder = model.find(model.holderOfFileKey(key));
+                         if (!holder)
+                             return;
+                         // A function's only row stays, without its key; any other row goes.
+                         const BindingId id = holder->id;
+                         if (!model.removeRow(id))
+                             model.clearKey(id);
+                     });
 }
 
 int disableCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 {
-    if (options.words.size() != 2)
-        return UsageError;
-    const QByteArray key = readKey(options.words.at(1), err);
-    if (key.isEmpty())
-        return Failed;
-    FileChange change(options, out, err);
-    if (!change.open())
-        return Failed;
-    change.model().disableKey(key);
-    return change.finishWithModel(
-        ZemHotkeys::tr("%1 is already switched off").arg(printableText(options.words.at(1))));
+    return changeKey(options, out, err, ZemHotkeys::tr("%1 is already switched off"),
+                     [](HotkeysModel& model, const QByteArray& key) { model.disableKey(key); });
 }
 
 int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)

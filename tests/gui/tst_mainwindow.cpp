@@ -102,6 +102,29 @@ private:
                         (*it)->text(3);
         return rows;
     }
+    // The keyboard map once it is laid out, and its keys with Ctrl and Alt held.
+    KeyboardMapView* shownMap() const
+    {
+        if (!QTest::qWaitFor([this] {
+                auto* map = form->findChild<KeyboardMapView*>();
+                return map && map->height() >= map->minimumSizeHint().height();
+            }))
+            return nullptr;
+        return form->findChild<KeyboardMapView*>();
+    }
+    void chooseCtrlAlt() const
+    {
+        form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->setChecked(true);
+        form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->setChecked(true);
+    }
+    static int keyOf(const KeyboardMapView* map, const QString& combination)
+    {
+        for (int i = 0; i < map->keys().size(); ++i) {
+            if (map->keys().at(i).combination == combination)
+                return i;
+        }
+        return -1;
+    }
     bool saveEnabled() const
     {
         return action("fileSaveAction")->isEnabled() && action("fileApplyAction")->isEnabled();
@@ -574,18 +597,10 @@ void TestMainWindow::keyboardMap()
     auto* view = form->findChild<QMenu*>(QStringLiteral("viewMenu"));
     QVERIFY(view && view->actions().contains(dock->toggleViewAction()));
     dock->toggleViewAction()->trigger();
-    QTRY_VERIFY(form->findChild<KeyboardMapView*>());
-    auto* map = form->findChild<KeyboardMapView*>();
-    QTRY_VERIFY(map->height() >= map->minimumSizeHint().height());
-    form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->setChecked(true);
-    form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->setChecked(true);
-    const auto keyNamed = [map](const QString& name) {
-        for (int i = 0; i < map->keys().size(); ++i) {
-            if (map->keys().at(i).combination == name)
-                return i;
-        }
-        return -1;
-    };
+    KeyboardMapView* map = shownMap();
+    QVERIFY(map);
+    chooseCtrlAlt();
+    const auto keyNamed = [map](const QString& name) { return keyOf(map, name); };
     // Each key reads out as its combination, with its state and binding.
     QTRY_VERIFY(keyNamed(QStringLiteral("Ctrl+Alt+X")) >= 0);
     QAccessibleInterface* keyboard = QAccessible::queryAccessibleInterface(map);
@@ -711,18 +726,10 @@ void TestMainWindow::heldByAnotherProgram()
     emit findKey->keySequenceChanged(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Z is free"));
     form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"))->show();
-    QTRY_VERIFY(form->findChild<KeyboardMapView*>());
-    auto* map = form->findChild<KeyboardMapView*>();
-    QTRY_VERIFY(map->height() >= map->minimumSizeHint().height());
-    form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->setChecked(true);
-    form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->setChecked(true);
-    const auto keyNamed = [map](const QString& name) {
-        for (int i = 0; i < map->keys().size(); ++i) {
-            if (map->keys().at(i).combination == name)
-                return i;
-        }
-        return -1;
-    };
+    KeyboardMapView* map = shownMap();
+    QVERIFY(map);
+    chooseCtrlAlt();
+    const auto keyNamed = [map](const QString& name) { return keyOf(map, name); };
     const int held = keyNamed(QStringLiteral("Ctrl+Alt+Y"));
     QTRY_COMPARE(int(map->keys().at(held).state), int(KeyboardMapModel::State::HeldElsewhere));
     QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state),
