@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     HotkeysModel model;
     QString failed;
     QString reason;
-    if (!model.load(file, QString(), &failed, &reason)) {
+    if (!model.loadFiles(file, QString(), &failed, &reason)) {
         std::fprintf(stderr, "bench_keyboard: %s: %s\n", qPrintable(failed), qPrintable(reason));
         return 2;
     }

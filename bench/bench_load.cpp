@@ -147,11 +147,13 @@ QVector<Timing> timeAll(KeysConfForm& form, int userEntries, int systemEntries, 
     HotkeysModel model;
     QString failed, reason;
     QByteArray bytes;
-    return {
-        timed(runs,
-              [&] { return model.load(userHotkeysFilePath(), systemHotkeysFilePath(), &failed, &reason); }),
-        timed(runs, [&] { return form.loadFile(userHotkeysFilePath()); }),
-        timed(runs, [&] { return model.toBytes(true, &bytes, &reason); })};
+    return {timed(runs,
+                  [&] {
+                      return model.loadFiles(userHotkeysFilePath(), systemHotkeysFilePath(), &failed,
+                                             &reason);
+                  }),
+            timed(runs, [&] { return form.loadFile(userHotkeysFilePath()); }),
+            timed(runs, [&] { return model.toBytes(true, &bytes, &reason); })};
 }
 
 } // namespace
@@ -187,8 +189,7 @@ int main(int argc, char** argv)
     auto* filter = form.findChild<QLineEdit*>(QStringLiteral("filterEdit"));
     QVector<double> seconds;
     for (int run = 0; run < runs; ++run) {
-        for (const char* text :
-             {"w", "wi", "win", "window", "ctrl+alt+t", "Ctrl|Alt|Bench7", "xterm", ""}) {
+        for (const char* text : {"w", "wi", "win", "window", "ctrl+alt+t", "Ctrl|Alt|Bench7", "xterm", ""}) {
             QElapsedTimer clock;
             clock.start();
             filter->setText(QLatin1String(text));

@@ -314,7 +314,7 @@ int applySetCommand(const CliOptions& options, QTextStream& in, QTextStream& out
         return Failed;
     }
     FileChange change(options, out, err);
-    if (!change.open())
+    if (!change.lockAndRead())
         return Failed;
     return ApplySet(options, change, err).run(items);
 }

@@ -16,7 +16,7 @@ FileChange::FileChange(const CliOptions& options, QTextStream& out, QTextStream&
     filePath = userFile ? userHotkeysFilePath() : options.file;
 }
 
-bool FileChange::open()
+bool FileChange::lockAndRead()
 {
     QString reason;
     // The lock is held from before the file is read until it is replaced, so that a writer

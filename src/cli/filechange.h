@@ -16,7 +16,7 @@ public:
     Q_DISABLE_COPY(FileChange)
 
     // False, with the reason on err, when the file cannot be locked or read.
-    bool open();
+    bool lockAndRead();
     bool isUserFile() const { return userFile; }
     const QString& path() const { return filePath; }
     HotkeysModel& model() { return bindings; }

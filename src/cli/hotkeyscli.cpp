@@ -118,7 +118,7 @@ Target targetOf(const QString& file)
     return file.isEmpty() ? Target{userHotkeysFilePath(), true} : Target{file, false};
 }
 
-bool load(HotkeysModel& model, const Target& target, QTextStream& err)
+bool loadBindings(HotkeysModel& model, const Target& target, QTextStream& err)
 {
     QString failed;
     QString reason;
@@ -133,7 +133,7 @@ bool load(HotkeysModel& model, const Target& target, QTextStream& err)
             << (reason.isEmpty() ? ZemHotkeys::tr("no [ShortCutKeys] section") : reason) << '\n';
         return false;
     }
-    if (model.load(target.path, target.userFile ? systemHotkeysFilePath() : QString(), &failed, &reason))
+    if (model.loadFiles(target.path, target.userFile ? systemHotkeysFilePath() : QString(), &failed, &reason))
         return true;
     err << "zem-hotkeys: " << printableText(failed) << ": " << reason << '\n';
     return false;
@@ -144,7 +144,7 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
     if (options.words.size() > 2)
         return UsageError;
     HotkeysModel model;
-    if (!load(model, targetOf(options.words.value(1)), err))
+    if (!loadBindings(model, targetOf(options.words.value(1)), err))
         return Failed;
     QJsonArray entries;
     const auto add = [&](const QString& key, const QString& function, const QString& command,
@@ -199,7 +199,7 @@ int checkDisplay(QVector<Finding>* findings, QTextStream& err)
         return Failed;
     }
     HotkeysModel model;
-    if (!load(model, targetOf(QString()), err))
+    if (!loadBindings(model, targetOf(QString()), err))
         return Failed;
     *findings += checkHeldKeys(keyboard, model, QString::fromLocal8Bit(qgetenv("DISPLAY")));
     return 0;
@@ -256,7 +256,7 @@ int apply(const Options& options, QTextStream& err)
     QByteArray bytes;
     HotkeysDocument document;
     if (!readHotkeysFile(path, &bytes, &reason) ||
-        (!document.load(bytes) && !(reason = ZemHotkeys::tr("no [ShortCutKeys] section")).isEmpty())) {
+        (!document.parseBytes(bytes) && !(reason = ZemHotkeys::tr("no [ShortCutKeys] section")).isEmpty())) {
         err << "zem-hotkeys: " << printableText(path) << ": " << reason << '\n';
         return Failed;
     }

@@ -64,7 +64,7 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
         return Failed;
     }
     FileChange change(options, out, err);
-    if (!change.open())
+    if (!change.lockAndRead())
         return Failed;
     HotkeysModel& model = change.model();
     const QString already =
@@ -100,7 +100,7 @@ int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, con
     if (key.isEmpty())
         return Failed;
     FileChange change(options, out, err);
-    if (!change.open())
+    if (!change.lockAndRead())
         return Failed;
     edit(change.model(), key);
     return change.finishWithModel(unchanged.arg(printableText(options.words.at(1))));
@@ -144,7 +144,7 @@ int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
         return Failed;
     }
     FileChange change(options, out, err);
-    if (!change.open())
+    if (!change.lockAndRead())
         return Failed;
     const QByteArray& bytes = change.bytes();
     if (all)

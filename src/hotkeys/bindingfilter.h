@@ -11,7 +11,7 @@ class BindingFilter
 public:
     explicit BindingFilter(const QString& text = QString());
 
-    bool isEmpty() const { return text.isEmpty() && !problemsOnly; }
+    bool isBlank() const { return text.isEmpty() && !problemsOnly; }
     // What of a row the text is looked for in, made once per row: its action (the command line
     // of a command row), its function name (empty for a command row) and its key as shown.
     static QString searchText(const QString& action, const QString& function, const QString& shownKey);

@@ -53,10 +53,10 @@ QString EditedFile::systemPath() const
     return isMerged() ? systemHotkeysFilePath() : QString();
 }
 
-bool EditedFile::load(const QString& path)
+bool EditedFile::readFromDisk(const QString& path)
 {
     const QString system = path == userHotkeysFilePath() ? systemHotkeysFilePath() : QString();
-    if (path.isEmpty() || !bindings.load(path, system, &failed, &lastError)) {
+    if (path.isEmpty() || !bindings.loadFiles(path, system, &failed, &lastError)) {
         if (path.isEmpty()) {
             failed.clear();
             lastError = tr("No file name");

@@ -36,7 +36,7 @@ public:
 
     // Reads the file, and the system file for the user's own; on failure nothing changes, and
     // failedPath() and error() say which file failed and why.
-    bool load(const QString& path);
+    bool readFromDisk(const QString& path);
     // Another name for the same bindings, as New and Save As choose one; nothing is read.
     void setPath(const QString& path);
     // Writes the bindings. Changed, with nothing written, when a file changed on disk since it

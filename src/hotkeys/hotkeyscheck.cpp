@@ -64,7 +64,7 @@ QVector<Finding> checkHotkeysFile(const QString& path)
         findings.append({path, 0, true, QStringLiteral("unreadable-file"), reason});
         return findings;
     }
-    if (!file.read(bytes)) {
+    if (!file.scanBytes(bytes)) {
         findings.append(
             {path, 0, true, QStringLiteral("no-section"), HotkeysCheck::tr("no [ShortCutKeys] section")});
         return findings;

@@ -15,7 +15,7 @@ HotkeysDocument::HotkeysDocument() : d(std::make_unique<Private>()) {}
 
 HotkeysDocument::~HotkeysDocument() = default;
 
-bool HotkeysDocument::load(const QByteArray& bytes)
+bool HotkeysDocument::parseBytes(const QByteArray& bytes)
 {
     d = std::make_unique<Private>();
     if (d->ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)

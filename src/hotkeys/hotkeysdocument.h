@@ -25,7 +25,7 @@ public:
     Q_DISABLE_COPY(HotkeysDocument)
 
     // False when the bytes hold no [ShortCutKeys] section.
-    bool load(const QByteArray& bytes);
+    bool parseBytes(const QByteArray& bytes);
     // The entries, ordered by key with ASCII case ignored.
     QVector<HotkeysEntry> entries() const;
 

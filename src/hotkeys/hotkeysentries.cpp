@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-bool HotkeysEntries::read(const QByteArray& bytes)
+bool HotkeysEntries::scanBytes(const QByteArray& bytes)
 {
     HotkeysDocument document;
-    if (!document.load(bytes))
+    if (!document.parseBytes(bytes))
         return false;
     lineModel = HotkeysLines(bytes);
     keys.clear();

@@ -24,7 +24,7 @@ class HotkeysEntries
 {
 public:
     // False when the bytes hold no [ShortCutKeys] section.
-    bool read(const QByteArray& bytes);
+    bool scanBytes(const QByteArray& bytes);
 
     const HotkeysLines& lines() const { return lineModel; }
     const QByteArray& bytes() const { return lineModel.bytes(); }

@@ -26,7 +26,7 @@ const std::shared_ptr<const HotkeysEntries>& emptyFile()
 {
     static const std::shared_ptr<const HotkeysEntries> empty = [] {
         auto entries = std::make_shared<HotkeysEntries>();
-        entries->read(emptyHotkeysFile);
+        entries->scanBytes(emptyHotkeysFile);
         return entries;
     }();
     return empty;
@@ -46,7 +46,8 @@ const QStringList& HotkeysModel::functionNames()
     return catalogueFunctionNames();
 }
 
-bool HotkeysModel::load(const QString& path, const QString& systemPath, QString* failedPath, QString* reason)
+bool HotkeysModel::loadFiles(const QString& path, const QString& systemPath, QString* failedPath,
+                             QString* reason)
 {
     QByteArray bytes;
     QByteArray systemBytes;

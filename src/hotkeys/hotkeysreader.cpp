@@ -35,9 +35,9 @@ bool HotkeysReader::merge(const QByteArray& bytes, const QByteArray& systemBytes
 {
     auto mainFile = std::make_shared<HotkeysEntries>();
     HotkeysEntries systemFile;
-    if (!mainFile->read(bytes))
+    if (!mainFile->scanBytes(bytes))
         return false;
-    if (withSystem && !systemFile.read(systemBytes)) {
+    if (withSystem && !systemFile.scanBytes(systemBytes)) {
         if (systemFailed)
             *systemFailed = true;
         return false;

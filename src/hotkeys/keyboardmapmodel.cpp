@@ -127,7 +127,7 @@ KeyboardMapModel::KeyboardMapModel()
     }
 }
 
-QSizeF KeyboardMapModel::size()
+QSizeF KeyboardMapModel::extent()
 {
     return QSizeF(22.5, 6.5);
 }

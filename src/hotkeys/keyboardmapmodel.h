@@ -46,7 +46,7 @@ public:
 
     const QVector<Key>& keys() const { return all; }
     // The keyboard's size in key widths.
-    static QSizeF size();
+    static QSizeF extent();
     // Which key codes a keyboard of this shape has.
     static QVector<int> keycodes();
     // The combination a key gives with the modifiers held, in file form, as the recorder would

@@ -45,7 +45,7 @@ bool FileCommands::readAsCurrent(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (!file->load(path)) {
+    if (!file->readFromDisk(path)) {
         std::fprintf(stderr, "zem-admin-hotkeys: %s: %s\n",
                      printableText(file->failedPath()).toLocal8Bit().constData(),
                      file->error().toLocal8Bit().constData());

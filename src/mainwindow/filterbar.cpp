@@ -73,7 +73,7 @@ void FilterBar::apply()
 {
     timer->stop();
     const BindingFilter filter(edit->text());
-    const bool filtering = !filter.isEmpty();
+    const bool filtering = !filter.isBlank();
     // Nothing is hidden while there is no filter, so a new tree needs nothing then.
     if (!filtering && !wasFiltering) {
         count->clear();

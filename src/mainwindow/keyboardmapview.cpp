@@ -79,7 +79,7 @@ QString KeyboardMapView::describe(const KeyboardMapModel::Key& key)
 
 double KeyboardMapView::scale() const
 {
-    const QSizeF size = KeyboardMapModel::size();
+    const QSizeF size = KeyboardMapModel::extent();
     return qMin((width() - 2 * margin) / size.width(),
                 (height() - 2 * margin - legendHeight) / size.height());
 }
@@ -95,7 +95,7 @@ QRect KeyboardMapView::keyRect(int index) const
 
 QSize KeyboardMapView::sizeHint() const
 {
-    const QSizeF size = KeyboardMapModel::size();
+    const QSizeF size = KeyboardMapModel::extent();
     // Small enough to leave the tree its room in the first start's 800x600.
     const int unit = fontMetrics().height() * 5 / 4;
     return QSize(int(size.width() * unit) + 2 * margin,
@@ -104,7 +104,7 @@ QSize KeyboardMapView::sizeHint() const
 
 QSize KeyboardMapView::minimumSizeHint() const
 {
-    const QSizeF size = KeyboardMapModel::size();
+    const QSizeF size = KeyboardMapModel::extent();
     return QSize(int(size.width() * 18) + 2 * margin, int(size.height() * 18) + 2 * margin + legendHeight);
 }
 

@@ -54,7 +54,7 @@ void TestEditedFile::changedOnDisk()
     QFETCH(int, change);
     EditedFile file;
     QSignalSpy told(&file, &EditedFile::changedOnDisk);
-    QVERIFY(file.load(user) && file.isMerged());
+    QVERIFY(file.readFromDisk(user) && file.isMerged());
     const QByteArray theirs = "[ShortCutKeys]\nAlt|F6=ZEMWM_LOCK\n";
     if (what == QLatin1String("user") || what == QLatin1String("system"))
         QVERIFY(writeFile(what == QLatin1String("user") ? user : system, theirs));
@@ -85,7 +85,7 @@ void TestEditedFile::saveWhileCommandLineWrites()
     for (int round = 1; round <= 12; ++round) {
         QVERIFY(writeFile(user, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n"));
         EditedFile file;
-        QVERIFY(file.load(user));
+        QVERIFY(file.readFromDisk(user));
         file.model().setKey(file.model().rowsOf(0).first().id, QStringLiteral("Ctrl+Shift+F%1").arg(round));
         QProcess writer;
         writer.start(

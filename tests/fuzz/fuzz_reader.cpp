@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     HotkeysDocument document;
-    const bool hasSection = document.load(bytes);
+    const bool hasSection = document.parseBytes(bytes);
     QMap<QByteArray, QByteArray> read;
     for (const HotkeysEntry& entry : document.entries())
         read.insert(foldedKey(entry.key), entry.value);
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Every line of the section belongs to one key, and exactly one line of each key counts.
     HotkeysEntries entries;
-    if (entries.read(bytes) != hasSection)
+    if (entries.scanBytes(bytes) != hasSection)
         std::abort();
     QVector<int> owned;
     for (const KeyEntry& entry : entries.entries()) {
