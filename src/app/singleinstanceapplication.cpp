@@ -1,20 +1,21 @@
 #include "singleinstanceapplication.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QtEndian>
 
 #include <QSysInfo>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -95,22 +96,40 @@ SingleInstanceApplication::SingleInstanceApplication(const QString& id, int& arg
         return;
     }
 
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    listen();
+}
+
+void SingleInstanceApplication::listen()
+{
     // We hold the lock, so a socket left under this name belongs to a crashed instance.
-    QLocalServer::removeServer(serverName);
-    if (!server->listen(serverName)) {
+    const QByteArray path = QFile::encodeName(serverName);
+    ::unlink(path.constData());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // Only this user may connect: the directory is the user's alone, and so is the socket.
+    const mode_t mask = ::umask(077);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(fd, 8) != 0) {
         std::fprintf(stderr, "zem-admin-hotkeys: cannot listen for other instances: %s\n",
-                     server->errorString().toLocal8Bit().constData());
+                     std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
         return;
     }
-    connect(server, &QLocalServer::newConnection, this, &SingleInstanceApplication::acceptConnections);
+    serverFd = fd;
+    auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, &SingleInstanceApplication::acceptConnections);
 }
 
 SingleInstanceApplication::~SingleInstanceApplication()
 {
-    if (server)
-        server->close();
+    if (serverFd >= 0) {
+        ::close(serverFd);
+        ::unlink(QFile::encodeName(serverName).constData());
+    }
 }
 
 bool SingleInstanceApplication::isRunning() const
@@ -122,59 +141,74 @@ bool SingleInstanceApplication::sendMessage(const QString& message, int timeoutM
 {
     if (!isRunning())
         return false;
-
     QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
+    const QByteArray path = QFile::encodeName(serverName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     // The running instance may hold the lock a moment before it listens: keep trying.
+    int fd = -1;
     for (;;) {
-        socket.connectToServer(serverName);
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
             break;
+        if (fd >= 0)
+            ::close(fd);
         if (deadline.hasExpired())
             return false;
         QThread::msleep(20);
     }
-
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
     const QByteArray payload = message.toUtf8();
-    QByteArray frame;
-    QDataStream(&frame, QIODevice::WriteOnly) << quint32(payload.size());
-    frame += payload;
-    socket.write(frame);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
+    const quint32 length = qToBigEndian(quint32(payload.size()));
+    const QByteArray frame = QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + payload;
+    for (int written = 0; written < frame.size();) {
+        const ssize_t now =
+            ::send(fd, frame.constData() + written, size_t(frame.size() - written), MSG_NOSIGNAL);
+        if (now < 0 && errno != EINTR)
             return false;
+        written += int(qMax<ssize_t>(now, 0));
     }
-    while (socket.bytesAvailable() < 1) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
-            return false;
-    }
+    pollfd reply{fd, POLLIN, 0};
     char answer = 0;
-    socket.getChar(&answer);
-    socket.disconnectFromServer();
-    return answer == acknowledgement;
+    while (::poll(&reply, 1, int(qMax<qint64>(1, deadline.remainingTime()))) < 0 && errno == EINTR) {
+    }
+    return (reply.revents & POLLIN) && ::recv(fd, &answer, 1, 0) == 1 && answer == acknowledgement;
 }
 
 void SingleInstanceApplication::acceptConnections()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < qint64(sizeof(quint32)))
+    for (;;) {
+        const int fd = ::accept4(serverFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        auto* reader = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto* received = new QByteArray;
+        const auto finish = [reader, received, fd] {
+            reader->setEnabled(false);
+            reader->deleteLater();
+            delete received;
+            ::close(fd);
+        };
+        connect(reader, &QSocketNotifier::activated, this, [this, reader, received, fd, finish] {
+            char buffer[4096];
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR))
                 return;
-            quint32 length = 0;
-            QDataStream(socket->peek(sizeof(quint32))) >> length;
-            if (length > longestMessage) {
-                socket->abort();
+            if (got <= 0)
+                return finish();
+            received->append(buffer, int(got));
+            if (received->size() < int(sizeof(quint32)))
                 return;
-            }
-            if (socket->bytesAvailable() < qint64(sizeof(quint32) + length))
+            const quint32 length = qFromBigEndian<quint32>(received->constData());
+            if (length > longestMessage)
+                return finish();
+            if (quint32(received->size()) < sizeof(quint32) + length)
                 return;
-            socket->read(sizeof(quint32));
-            const QString message = QString::fromUtf8(socket->read(length));
-            socket->putChar(acknowledgement);
-            socket->flush();
-            // A slot may open a modal dialog; the socket must not be read again meanwhile.
-            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            const QString message = QString::fromUtf8(received->mid(sizeof(quint32), int(length)));
+            ::send(fd, &acknowledgement, 1, MSG_NOSIGNAL);
+            // A slot may open a modal dialog; the socket is not read again meanwhile.
+            finish();
             emit messageReceived(message);
         });
     }

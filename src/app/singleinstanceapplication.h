@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 // A QApplication of which only one instance runs per id. The first instance to take the id's
@@ -32,11 +31,12 @@ signals:
     void messageReceived(const QString& message);
 
 private:
+    void listen();
     void acceptConnections();
 
     QString appId;
     QString serverName; // the socket's full path; empty without a private directory
     std::unique_ptr<QLockFile> lock;
-    QLocalServer* server = nullptr;
+    int serverFd = -1;
     bool anotherRuns = false;
 };
