@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVector>
+
+#include <algorithm>
 
 void restoreWindowState(QMainWindow* window, QTreeWidget* tree)
 {
@@ -36,21 +39,38 @@ void fitColumnsToTexts(QTreeWidget* tree)
 {
     // Measured from the texts themselves: Qt measures only the rows it shows, and opening every
     // group to lay out its rows costs the first start several milliseconds for a large file.
+    // Only the longest few texts of a column are measured; a text far shorter is not wider.
     const QFontMetrics metrics(tree->font());
     const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) +
                        metrics.averageCharWidth();
     const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree) + 4;
-    int widest[4] = {};
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const int level = (*it)->parent() ? 2 : 1;
-        const int decoration = level * tree->indentation() + ((*it)->icon(0).isNull() ? 0 : icon);
-        widest[0] = qMax(widest[0], metrics.horizontalAdvance((*it)->text(0)) + decoration);
-        widest[1] = qMax(widest[1], metrics.horizontalAdvance((*it)->text(1)));
-        widest[3] = qMax(widest[3], metrics.horizontalAdvance((*it)->text(3)));
+    struct Text
+    {
+        int length;
+        QTreeWidgetItem* row;
+    };
+    const int candidates = 8;
+    for (int column : {0, 1, 3}) {
+        QVector<Text> longest;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const int length = (*it)->text(column).size();
+            if (longest.size() == candidates && length <= longest.last().length)
+                continue;
+            const auto at = std::find_if(longest.begin(), longest.end(),
+                                         [length](const Text& t) { return t.length < length; });
+            longest.insert(at, {length, *it});
+            if (longest.size() > candidates)
+                longest.removeLast();
+        }
+        int widest = 0;
+        for (const Text& text : qAsConst(longest)) {
+            const int level = text.row->parent() ? 2 : 1;
+            const int decoration =
+                column != 0 ? 0 : level * tree->indentation() + (text.row->icon(0).isNull() ? 0 : icon);
+            widest = qMax(widest, metrics.horizontalAdvance(text.row->text(column)) + decoration);
+        }
+        tree->header()->resizeSection(column, qMax(widest + margin, tree->header()->sectionSizeHint(column)));
     }
-    for (int column : {0, 1, 3})
-        tree->header()->resizeSection(column,
-                                      qMax(widest[column] + margin, tree->header()->sectionSizeHint(column)));
 }
 
 void saveWindowState(const QMainWindow* window, const QTreeWidget* tree)
