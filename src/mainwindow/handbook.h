@@ -10,4 +10,10 @@ class Handbook : public QDialog
 
 public:
     explicit Handbook(QWidget* parent);
+
+private:
+    // The manual in two halves: the window, keys, finding and the keyboard; then problems,
+    // commands, saving and files.
+    static QString editingText();
+    static QString filesText();
 };
