@@ -1,5 +1,6 @@
 #include "hotkeyscheck.h"
 
+#include "functioncatalogue.h"
 #include "hotkeysentries.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
@@ -54,21 +55,21 @@ bool swallowsTyping(const QString& storedKey)
 
 } // namespace
 
-QVector<Finding> checkHotkeysFile(const QString& path)
+QVector<Finding> checkHotkeysFile(const QString& path, CheckScope scope)
 {
-    QVector<Finding> findings;
     QByteArray bytes;
     QString reason;
     HotkeysEntries file;
-    if (!readHotkeysFile(path, &bytes, &reason)) {
-        findings.append({path, 0, true, QStringLiteral("unreadable-file"), reason});
-        return findings;
-    }
-    if (!file.scanBytes(bytes)) {
-        findings.append(
-            {path, 0, true, QStringLiteral("no-section"), HotkeysCheck::tr("no [ShortCutKeys] section")});
-        return findings;
-    }
+    if (!readHotkeysFile(path, &bytes, &reason))
+        return {{path, 0, true, QStringLiteral("unreadable-file"), reason}};
+    if (!file.scanBytes(bytes))
+        return {{path, 0, true, QStringLiteral("no-section"), HotkeysCheck::tr("no [ShortCutKeys] section")}};
+    return checkHotkeysEntries(path, file, scope);
+}
+
+QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& file, CheckScope scope)
+{
+    QVector<Finding> findings;
     const QVector<HotkeysLine>& lines = file.lines().lines();
     // Lines of a key that another line of the same key overrides, and the line that counts.
     QHash<int, int> overridden;
@@ -80,61 +81,77 @@ QVector<Finding> checkHotkeysFile(const QString& path)
         const HotkeysLine& line = lines.at(i);
         if (line.kind != HotkeysLine::Entry || !file.lines().isHotkeysSection(line.section))
             continue;
-        const QString key = printableText(QString::fromLocal8Bit(line.key));
-        const QString value = unquoted(QString::fromLocal8Bit(line.value));
         const auto say = [&](bool error, const char* code, const QString& text) {
             findings.append({path, line.number, error, QLatin1String(code), text});
         };
+        const auto key = [&] { return printableText(QString::fromLocal8Bit(line.key)); };
+        const bool everything = scope == CheckScope::Everything;
         bool readable = true;
-        const QString stored = fromFileKey(QString::fromLocal8Bit(line.key), &readable);
+        const QString stored =
+            everything ? fromFileKey(QString::fromLocal8Bit(line.key), &readable) : QString();
         if (!readable)
-            say(true, "unreadable-key", HotkeysCheck::tr("the key %1 cannot be read").arg(key));
+            say(true, "unreadable-key", HotkeysCheck::tr("the key %1 cannot be read").arg(key()));
         if (overridden.contains(i))
             say(false, "duplicate-key",
                 HotkeysCheck::tr("the key %1 does not count: line %2 binds the same key")
-                    .arg(key)
+                    .arg(key())
                     .arg(overridden.value(i)));
-        if (value.startsWith(QLatin1String("ZEMWM_"))) {
-            if (!HotkeysModel::functionNames().contains(value))
-                say(true, "unknown-function",
-                    HotkeysCheck::tr("%1 is no function of the window manager").arg(printableText(value)));
-        } else if (value != QLatin1String("Disable") && !programExists(value)) {
+        const QString value = unquoted(QString::fromLocal8Bit(line.value));
+        const bool function = value.startsWith(QLatin1String("ZEMWM_"));
+        if (function && catalogueFunctionIndex(value) < 0)
+            say(true, "unknown-function",
+                HotkeysCheck::tr("%1 is no function of the window manager").arg(printableText(value)));
+        if (!everything)
+            continue;
+        if (!function && value != QLatin1String("Disable") && !programExists(value)) {
             say(false, "missing-program",
                 HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(value)));
         }
         if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
             say(false, "swallows-typing",
-                HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key));
+                HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key()));
     }
     return findings;
 }
 
-QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
+int bindingProblems(const HotkeysModel& model, const Binding& binding)
 {
-    QVector<Finding> findings;
-    const int line = binding.origin ? binding.origin->lineNumber : 0;
-    const auto say = [&](bool error, const char* code, const QString& text) {
-        findings.append({QString(), line, error, QLatin1String(code), text});
-    };
+    int problems = 0;
     if (binding.isCommand() && !programExists(binding.command))
-        say(false, "missing-program",
-            HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(binding.command)));
+        problems |= MissingProgram;
     if (binding.key.isEmpty())
-        return findings;
+        return problems;
     const QByteArray fileKey = model.fileKeyOf(binding);
-    const QString key = printableText(QString::fromLocal8Bit(fileKey));
     bool readable = true;
     fromFileKey(QString::fromLocal8Bit(fileKey), &readable);
     if (!readable)
-        say(true, "unreadable-key", HotkeysCheck::tr("the key %1 cannot be read").arg(key));
+        problems |= UnreadableKey;
     // Only a key without Ctrl, Alt or Meta can take a character from typing: the others are not
     // worth reading as a key sequence.
     const QByteArray folded = fileKey.toLower();
     const bool chord = folded.contains("ctrl") || folded.contains("alt") || folded.contains("meta") ||
                        folded.contains("super") || folded.contains("win|");
     if (readable && !chord && swallowsTyping(binding.key))
-        say(false, "swallows-typing",
-            HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key));
+        problems |= SwallowsTyping;
+    return problems;
+}
+
+QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
+{
+    const int problems = bindingProblems(model, binding);
+    QVector<Finding> findings;
+    const int line = binding.origin ? binding.origin->lineNumber : 0;
+    const QString key = printableText(QString::fromLocal8Bit(model.fileKeyOf(binding)));
+    if (problems & MissingProgram)
+        findings.append(
+            {QString(), line, false, QStringLiteral("missing-program"),
+             HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(binding.command))});
+    if (problems & UnreadableKey)
+        findings.append({QString(), line, true, QStringLiteral("unreadable-key"),
+                         HotkeysCheck::tr("the key %1 cannot be read").arg(key)});
+    if (problems & SwallowsTyping)
+        findings.append({QString(), line, false, QStringLiteral("swallows-typing"),
+                         HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key)});
     return findings;
 }
 

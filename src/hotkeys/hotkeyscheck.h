@@ -13,11 +13,20 @@ struct Finding
     QString text;       // the finding in the user's words, control characters escaped
 };
 
+// Which findings: all, or only those that no binding can show, for a window whose rows show the
+// rest: the file as a whole, lines of keys that do not count, entries of unknown functions.
+enum class CheckScope { Everything, NoBindingShows };
+
 // What is worth telling about a hotkeys file: a file that cannot be read or holds no
 // [ShortCutKeys] section, a key that cannot be read, a function the window manager does not
 // have (errors); a line of a key that does not count, a command whose program is not installed,
 // a single character without Ctrl, Alt or Meta (warnings). In the order of the lines.
-QVector<Finding> checkHotkeysFile(const QString& path);
+QVector<Finding> checkHotkeysFile(const QString& path, CheckScope scope = CheckScope::Everything);
+
+class HotkeysEntries;
+
+// The same for a file already read and scanned.
+QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& file, CheckScope scope);
 
 class HotkeysModel;
 class ZemKeyboard;
@@ -27,6 +36,11 @@ struct Binding;
 // command whose program is not installed, a single character without Ctrl, Alt or Meta. The
 // findings have no path; their line is the one the binding was read from, if any.
 QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding);
+
+// The same findings as flags, without their texts: cheap enough to ask of thousands of rows
+// after every edit, and to keep for each of them.
+enum BindingProblem { UnreadableKey = 0x1, MissingProgram = 0x2, SwallowsTyping = 0x4 };
+int bindingProblems(const HotkeysModel& model, const Binding& binding);
 
 // The combinations other programs on the display hold: every key of a PC keyboard under each of
 // the 16 sets of Ctrl, Alt, Shift and Super, asked of the X server one set at a time, except the

@@ -87,6 +87,10 @@ public:
     int keptEntryCount() const { return kept.size(); }
     // The edited file as it was read.
     const QByteArray& readBytes() const;
+    // The files as they were read, scanned: the edited file, and the system file it was merged
+    // with (null when it was not).
+    const HotkeysEntries& fileAsRead() const { return *base; }
+    const HotkeysEntries* systemFileAsRead() const { return systemBase.get(); }
 
     // The binding whose key is the same key as `key` (a stored key; a multi-key sequence by its
     // first key), or as the file key; 0 when none. `except` is passed over.
@@ -154,5 +158,6 @@ private:
     QSet<QByteArray> systemKeys;
     // The edited file as read: its bytes, lines and entries, which writing patches.
     std::shared_ptr<const HotkeysEntries> base;
+    std::shared_ptr<const HotkeysEntries> systemBase;
     BindingId lastId = 0;
 };

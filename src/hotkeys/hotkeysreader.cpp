@@ -34,10 +34,10 @@ bool HotkeysReader::merge(const QByteArray& bytes, const QByteArray& systemBytes
                           bool* systemFailed)
 {
     auto mainFile = std::make_shared<HotkeysEntries>();
-    HotkeysEntries systemFile;
+    auto systemFile = std::make_shared<HotkeysEntries>();
     if (!mainFile->scanBytes(bytes))
         return false;
-    if (withSystem && !systemFile.scanBytes(systemBytes)) {
+    if (withSystem && !systemFile->scanBytes(systemBytes)) {
         if (systemFailed)
             *systemFailed = true;
         return false;
@@ -47,10 +47,12 @@ bool HotkeysReader::merge(const QByteArray& bytes, const QByteArray& systemBytes
     for (auto& rows : fresh.functionRows)
         rows.first().id = ++fresh.lastId;
     fresh.base = mainFile;
+    if (withSystem)
+        fresh.systemBase = systemFile;
 
     addEntries(*mainFile, BindingSource::User);
     if (withSystem)
-        addEntries(systemFile, BindingSource::System);
+        addEntries(*systemFile, BindingSource::System);
     // A function's further rows follow its first row, the one read last nearest to it.
     for (auto it = furtherRows.cbegin(); it != furtherRows.cend(); ++it)
         std::copy(it->crbegin(), it->crend(), std::back_inserter(fresh.functionRows[it.key()]));

@@ -2,6 +2,7 @@
 
 #include "bindingfilter.h"
 #include "functioncatalogue.h"
+#include "hotkeyscheck.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,10 +23,14 @@ namespace {
 class BindingRow : public QTreeWidgetItem
 {
 public:
-    explicit BindingRow(const QStringList& columns) : QTreeWidgetItem(columns) {}
+    BindingRow(const QStringList& columns, const BindingTree* owner) : QTreeWidgetItem(columns), owner(owner)
+    {
+    }
 
     QVariant data(int column, int role) const override
     {
+        if (column == 0 && problems && (role == Qt::DecorationRole || role == Qt::ToolTipRole))
+            return role == Qt::ToolTipRole ? QVariant(owner->problemText(this)) : QVariant(warningIcon());
         if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
             return QTreeWidgetItem::data(column, role);
         if (!shownCurrent) {
@@ -45,7 +50,18 @@ public:
         QTreeWidgetItem::setData(column, role, value);
     }
 
+    // Read when the row is painted or asked for its tool tip: thousands of rows with findings
+    // are marked without a change signal or a text each.
+    int problems = 0;
+
 private:
+    static const QIcon& warningIcon()
+    {
+        static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+        return warning;
+    }
+
+    const BindingTree* owner;
     mutable QString shown;
     mutable bool shownCurrent = false;
 };
@@ -86,6 +102,9 @@ void BindingTree::rebuild()
     idByRow.clear();
     rowById.clear();
     tree->clear();
+    const int rows = model->rows().size();
+    idByRow.reserve(rows);
+    rowById.reserve(rows);
     groupOfFunction.clear();
     functionTexts.clear();
 
@@ -121,7 +140,7 @@ void BindingTree::rebuild()
 QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
 {
     // All columns at once: a new row is made often, and one by one its texts cost more.
-    auto* row = new BindingRow(columnsOf(binding));
+    auto* row = new BindingRow(columnsOf(binding), this);
     row->setData(1, Qt::UserRole, binding.key);
     idByRow.insert(row, binding.id);
     rowById.insert(binding.id, row);
@@ -269,8 +288,8 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
         // A command has no function name to be found by.
         const QString function =
             binding->isCommand() ? QString() : HotkeysModel::functionNames().at(binding->function);
-        searched.append({row, BindingFilter::searchText(action, function, shownKey(binding->key)),
-                         binding->key, problemsShown.contains(binding->id)});
+        searched.append(
+            {row, BindingFilter::searchText(action, function, shownKey(binding->key)), binding->key});
     }
     searchedCurrent = true;
     return searched;
@@ -318,24 +337,28 @@ void BindingTree::offerColumnChoice()
     });
 }
 
-void BindingTree::showProblems(const QHash<BindingId, QStringList>& problems)
+void BindingTree::showProblems(const QVector<int>& problems)
 {
-    static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
-    for (auto it = problemsShown.cbegin(); it != problemsShown.cend(); ++it) {
-        QTreeWidgetItem* row = rowOf(it.key());
-        if (row && !problems.contains(it.key())) {
-            row->setIcon(0, QIcon());
-            row->setToolTip(0, QString());
-        }
+    const QVector<const Binding*> bindings = model->rows();
+    for (int i = 0; i < bindings.size() && i < problems.size(); ++i) {
+        if (auto* row = static_cast<BindingRow*>(rowOf(bindings.at(i)->id)))
+            row->problems = problems.at(i);
     }
-    for (auto it = problems.cbegin(); it != problems.cend(); ++it) {
-        QTreeWidgetItem* row = rowOf(it.key());
-        if (!row || problemsShown.value(it.key()) == it.value())
-            continue;
-        row->setIcon(0, warning);
-        row->setToolTip(0, it.value().join(QLatin1Char('\n')));
+    tree->viewport()->update();
+}
+
+bool BindingTree::hasProblems(const QTreeWidgetItem* row)
+{
+    return static_cast<const BindingRow*>(row)->problems != 0;
+}
+
+QString BindingTree::problemText(const QTreeWidgetItem* row) const
+{
+    const Binding* binding = model->find(bindingAt(row));
+    QStringList texts;
+    if (binding) {
+        for (const Finding& finding : checkBinding(*model, *binding))
+            texts << finding.text;
     }
-    for (SearchRow& searchRow : searched)
-        searchRow.problem = problems.contains(bindingAt(searchRow.row));
-    problemsShown = problems;
+    return texts.join(QLatin1Char('\n'));
 }

@@ -71,10 +71,13 @@ public:
         QTreeWidgetItem* row;
         QString text;
         QString key;
-        bool problem;
     };
-    // Rows with findings show a warning sign in their first column, whose tool tip tells them.
-    void showProblems(const QHash<BindingId, QStringList>& problems);
+    // Rows with findings show a warning sign in their first column, whose tool tip tells them:
+    // `problems` holds the flags of each of the model's rows, in the model's order.
+    void showProblems(const QVector<int>& problems);
+    static bool hasProblems(const QTreeWidgetItem* row);
+    // The findings of a row, as its tool tip tells them.
+    QString problemText(const QTreeWidgetItem* row) const;
     const QVector<SearchRow>& searchRows();
 
 private:
@@ -97,6 +100,5 @@ private:
     QHash<const QTreeWidgetItem*, BindingId> idByRow;
     QHash<BindingId, QTreeWidgetItem*> rowById;
     QVector<SearchRow> searched;
-    QHash<BindingId, QStringList> problemsShown;
     bool searchedCurrent = false;
 };

@@ -91,7 +91,7 @@ void FilterBar::apply()
     QHash<const QTreeWidgetItem*, bool> groupsShown;
     const QVector<BindingTree::SearchRow>& searched = rows->searchRows();
     for (const BindingTree::SearchRow& row : searched) {
-        const bool match = filter.matches(row.text, row.key, row.problem);
+        const bool match = filter.matches(row.text, row.key, BindingTree::hasProblems(row.row));
         if (row.row->isHidden() == match)
             row.row->setHidden(!match);
         groupsShown[row.row->parent()] |= match;

@@ -133,7 +133,7 @@ void KeysConfForm::connectParts()
     connect(files, &FileCommands::loaded, this, &KeysConfForm::bindingsLoaded);
     connect(files, &FileCommands::written, this, [this] {
         bindingTree->refreshCommands();
-        problems->readFiles();
+        problems->readFiles(true);
     });
     connect(files, &FileCommands::told, this, &KeysConfForm::tell);
     connect(files, &FileCommands::aboutToReload, this,
@@ -304,7 +304,7 @@ void KeysConfForm::bindingsLoaded()
     // A new tree shows what the filter asks for; what the filter looks at is made while the user
     // has not begun to type, so that the first keystroke does not wait for it.
     applyFilter();
-    problems->readFiles();
+    problems->readFiles(false);
     QTimer::singleShot(0, this, [this] { bindingTree->searchRows(); });
     if (QTreeWidgetItem* row = bindingTree->rowAtPlace(keptPlace))
         keysTree->setCurrentItem(row);

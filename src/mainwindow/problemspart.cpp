@@ -23,42 +23,30 @@ ProblemsPart::ProblemsPart(QMainWindow* window, EditedFile* file, BindingTree* r
 
 void ProblemsPart::refresh()
 {
+    // Flags only: the texts are made when a row's tool tip is read.
     const HotkeysModel& model = file->model();
-    QHash<BindingId, QStringList> problems;
-    for (const Binding* binding : model.rows()) {
-        const QString what =
-            QString::fromLocal8Bit(binding->key.isEmpty() ? QByteArray() : model.fileKeyOf(*binding)) +
-            QLatin1Char('\n') + binding->command + QLatin1Char('\n') + QString::number(binding->function);
-        auto it = known.find(what);
-        if (it == known.end()) {
-            QStringList texts;
-            for (const Finding& finding : checkBinding(model, *binding))
-                texts << finding.text;
-            it = known.insert(what, texts);
-        }
-        if (!it->isEmpty())
-            problems.insert(binding->id, *it);
+    const QVector<const Binding*> bindings = model.rows();
+    QVector<int> problems(bindings.size());
+    int withProblems = 0;
+    for (int i = 0; i < bindings.size(); ++i) {
+        problems[i] = bindingProblems(model, *bindings.at(i));
+        withProblems += problems.at(i) != 0;
     }
     rows->showProblems(problems);
-    showCount(problems.size());
+    showCount(withProblems);
 }
 
-void ProblemsPart::readFiles()
+void ProblemsPart::readFiles(bool editedFileWritten)
 {
-    // What the rows show is theirs; the rest of check's findings have no row to stand on.
-    static const QStringList ofRows{QStringLiteral("missing-program"), QStringLiteral("swallows-typing"),
-                                    QStringLiteral("unreadable-key")};
-    withoutRow.clear();
-    QStringList paths{file->path()};
-    if (file->isMerged())
-        paths << file->systemPath();
-    for (const QString& path : qAsConst(paths)) {
-        for (const Finding& finding : checkHotkeysFile(path)) {
-            if (!ofRows.contains(finding.code))
-                withoutRow << finding;
-        }
-    }
-    known.clear();
+    // What the rows show is theirs; the rest of check's findings have no row to stand on. The
+    // files as loaded were scanned by the loader already; a written file is read again.
+    const HotkeysModel& model = file->model();
+    withoutRow = editedFileWritten
+                     ? checkHotkeysFile(file->path(), CheckScope::NoBindingShows)
+                     : checkHotkeysEntries(file->path(), model.fileAsRead(), CheckScope::NoBindingShows);
+    if (file->isMerged() && model.systemFileAsRead())
+        withoutRow +=
+            checkHotkeysEntries(file->systemPath(), *model.systemFileAsRead(), CheckScope::NoBindingShows);
     refresh();
 }
 

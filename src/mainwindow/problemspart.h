@@ -3,7 +3,6 @@
 #include "hotkeyscheck.h"
 #include "hotkeysmodel.h"
 
-#include <QHash>
 #include <QObject>
 
 class BindingTree;
@@ -25,8 +24,9 @@ public:
 
     // The rows' findings, from the bindings as they are now.
     void refresh();
-    // The files' findings that no row shows, from the files as they are on disk now.
-    void readFiles();
+    // The files' findings that no row shows: from the files as the bindings were read, or with
+    // the edited file as it is on disk after a write.
+    void readFiles(bool editedFileWritten);
     QLabel* countLabel() const { return count; }
 
 private:
@@ -36,7 +36,5 @@ private:
     BindingTree* rows;
     QLabel* count;
     QVector<Finding> withoutRow;
-    // A binding's findings by what they depend on, its key and command or function.
-    QHash<QString, QStringList> known;
     int rowProblems = 0;
 };
