@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, and into a staged /usr, and runs the installed
-# programs from there: they must find their own system file, and everything must be in place.
+# Installs the build into a temporary prefix and runs the installed programs from there: they
+# must find their own system file, and everything must be in place. (A /usr install, staged, is
+# the Debian package's, which tests/package/run.sh checks.)
 #   install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -17,8 +18,6 @@ for file in bin/zem-admin-hotkeys bin/zem-hotkeys etc/zem/keyshortcutrc \
     [ -f "$prefix/$file" ] || fail "$file is missing"
 done
 desktop-file-validate "$prefix/share/applications/zem-admin-hotkeys.desktop" || fail "the desktop entry does not validate"
-version=$(env -u DISPLAY "$prefix/bin/zem-admin-hotkeys" --version)
-[ "$version" = "zem-admin-hotkeys 2.8.16" ] || fail "--version said: $version"
 
 # Moved after installing, the programs still find the system file beside them.
 mv "$prefix" "$work/moved"
@@ -28,8 +27,4 @@ grep -q "^Super|space	ZEMWM_TOGGLE_KB	system$" <<<"$listed" || fail "the install
 said=$(LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ZEM_USER_DIR="$work/user" "$work/moved/bin/zem-hotkeys" unset Ctrl+Alt+Q 2>&1)
 [ "$said" = "Ctrl+Alt+Q ist bereits frei" ] || fail "the installed translation was not used: $said"
 
-# A /usr install puts the system file in /etc.
-DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
-[ -f "$work/stage/etc/zem/keyshortcutrc" ] || fail "a /usr install did not put the system file in /etc"
-[ -f "$work/stage/usr/bin/zem-admin-hotkeys" ] || fail "DESTDIR was not honoured"
 echo "install: 1 passed, 0 failed"

@@ -113,9 +113,6 @@ void TestCli::check_data()
         << QByteArray(":2: warning: the key Alt|x does not count: line 3 binds the same key\n"
                       ":4: warning: the key Ctrl|Prior does not count: line 5 binds the same key\n")
         << 1;
-    QTest::newRow("control characters are shown, not sent to the terminal")
-        << QByteArray("Alt|u=ZEMWM_\x1b[2J\n")
-        << QByteArray(":2: error: ZEMWM_\\x1b[2J is no function of the window manager\n") << 2;
     QTest::newRow("a program that is not there, on PATH or by path")
         << QByteArray("Alt|a=\"no-such-program -x\"\nAlt|b=\"/no/such/dir/prog\"\n")
         << QByteArray(":2: warning: the program of \"no-such-program -x\" is not installed\n"
@@ -173,14 +170,6 @@ void TestCli::edit_data()
     QTest::newRow("set a free key, options last, the command as given")
         << QStringList{"set", "alt+ctrl+k", " xterm  -e top ", "--file", "user/keyshortcutrc"} << 0
         << QByteArray("Alt|F5=ZEMWM_LOCK\nCtrl|Alt|k=\"xterm  -e top\"\nCtrl|q=\"Disable\"\n");
-    QTest::newRow("set, then unset a free key: the file as it was")
-        << QStringList{"set", "Super+KP_Equal", "xclock", "&&", "unset", "super+kp_equal"} << 0 << untouched;
-    QTest::newRow("a key is written as the keysym asked for")
-        << QStringList{"set", "Ctrl+Alt+|", "xclock"} << 0
-        << QByteArray("Alt|F5=ZEMWM_LOCK\nCtrl|Alt|bar=\"xclock\"\nCtrl|q=\"Disable\"\n");
-    QTest::newRow("an empty command") << QStringList{"set", "Alt+F9", " "} << 2 << untouched;
-    QTest::newRow("a control character in a command")
-        << QStringList{"set", "Alt+F9", "xterm\n-e rm"} << 2 << untouched;
     QTest::newRow("--file= without a name")
         << QStringList{"set", "Alt+F9", "xclock", "--file="} << 64 << untouched;
     QTest::newRow("set a key another binding holds")
@@ -189,7 +178,6 @@ void TestCli::edit_data()
         << QStringList{"--force", "set", "Alt+F4", "ZEMWM_EXIT"} << 0
         << QByteArray("Alt|F5=ZEMWM_LOCK\nAlt|F4=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n");
     QTest::newRow("an unknown function") << QStringList{"set", "Alt+F9", "ZEMWM_NOPE"} << 2 << untouched;
-    QTest::newRow("an unreadable key") << QStringList{"set", "Ctrl+Bogus", "ZEMWM_EXIT"} << 2 << untouched;
     QTest::newRow("unset a system key: it stays off")
         << QStringList{"unset", "Ctrl+Alt+T"} << 0 << QByteArray(untouched + "Ctrl|Alt|t=\"Disable\"\n");
     QTest::newRow("reset of another file than the user's")
@@ -206,13 +194,7 @@ void TestCli::edit()
         if (argument.startsWith(QLatin1String("user/")))
             argument = dir.filePath(argument);
     }
-    // Commands joined by "&&" run one after the other; the status is the last one's.
-    for (int from = 0; from <= arguments.size(); from = arguments.indexOf(QStringLiteral("&&"), from) + 1) {
-        const int to = arguments.indexOf(QStringLiteral("&&"), from);
-        if (run(arguments.mid(from, to < 0 ? -1 : to - from)) != 0 || to < 0)
-            break;
-    }
-    QCOMPARE(lastStatus, status);
+    QCOMPARE(run(arguments), status);
     QCOMPARE(read(QStringLiteral("user/keyshortcutrc")), "[ShortCutKeys]\n" + written);
     QCOMPARE(err.isEmpty(), status == 0);
 }

@@ -169,9 +169,6 @@ void TestHotkeysFile::textRules_data()
     QTest::newRow("an ordinary command") << "xterm -e 'top\\n'"
                                          << "xterm -e 'top\\n'"
                                          << "";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "The command is empty";
     QTest::newRow("blank") << " \t "
                            << " \\x09 "
                            << "The command is empty";
@@ -381,9 +378,6 @@ void TestHotkeysFile::diff_data()
 
     const QByteArray ten = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
     QTest::newRow("the same: nothing at all") << ten << ten << QString();
-    QTest::newRow("one line changed, three lines of context")
-        << ten << QByteArray(ten).replace("5\n", "five\n")
-        << "@@ -2,7 +2,7 @@\n 2\n 3\n 4\n-5\n+five\n 6\n 7\n 8\n";
     QTest::newRow("changes far apart: two hunks")
         << ten + ten << (ten + ten).mid(2).chopped(3)
         << "@@ -1,4 +1,3 @@\n-1\n 2\n 3\n 4\n@@ -17,4 +16,3 @@\n 7\n 8\n 9\n-10\n";

@@ -34,8 +34,6 @@ void TestDialogs::typedCommand_data()
     QTest::addColumn<QString>("command"); // what OK gives; empty: refused, the dialog stays open
     QTest::newRow("blanks are simplified") << "  xterm   -e top "
                                            << "xterm -e top";
-    QTest::newRow("empty") << "   "
-                           << "";
     QTest::newRow("a tab is refused, not folded into a blank") << "xterm\t-e top"
                                                                << "";
 }

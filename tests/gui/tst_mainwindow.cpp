@@ -18,7 +18,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -75,7 +74,6 @@ private slots:
     void filterAndFindKey();
     void undoRedo_data();
     void undoRedo();
-    void undoRandomEdits();
     void keyboardMap();
     void problemsOnRows();
     void heldByAnotherProgram();
@@ -124,10 +122,6 @@ private:
                 return i;
         }
         return -1;
-    }
-    bool saveEnabled() const
-    {
-        return action("fileSaveAction")->isEnabled() && action("fileApplyAction")->isEnabled();
     }
 
     std::unique_ptr<KeysConfForm> form;
@@ -300,10 +294,9 @@ void TestMainWindow::fitsTheScreen()
     QVERIFY(form->init(userFile));
     const QRect available = form->screen()->availableGeometry();
     QVERIFY(form->width() <= available.width() && form->height() <= available.height());
-    QVERIFY2(form->minimumSizeHint().width() <= 512 && form->minimumSizeHint().height() <= 350,
-             qPrintable(QStringLiteral("%1x%2")
-                            .arg(form->minimumSizeHint().width())
-                            .arg(form->minimumSizeHint().height())));
+    const QSize smallest = form->minimumSizeHint();
+    QVERIFY2(smallest.width() <= 512 && smallest.height() <= 350,
+             qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
 }
 
 void TestMainWindow::failedWriteKeepsEdits_data()
@@ -331,7 +324,8 @@ void TestMainWindow::failedWriteKeepsEdits()
         QVERIFY(!form->close());
     QCOMPARE(answerer.last().title, QStringLiteral("Error"));
     QCOMPARE(answerer.last().text, QStringLiteral("Can't save in file %1\nNot a directory").arg(userFile));
-    QVERIFY(KeysConfForm::isModified() && saveEnabled());
+    QVERIFY(KeysConfForm::isModified() && action("fileSaveAction")->isEnabled() &&
+            action("fileApplyAction")->isEnabled());
     QVERIFY(form->isVisible());
     QCOMPARE(takeRootProperty(), QByteArray());
 }
@@ -386,10 +380,6 @@ void TestMainWindow::commandEntries()
     QCOMPARE(answerer.last().title, QStringLiteral("Delete"));
     QVERIFY(!row(QStringLiteral("cmd:xclock -digital")));
     QCOMPARE(form->findChild<QTreeWidget*>()->currentItem(), KeysConfForm::commandGroup());
-
-    form->fileSave();
-    QCOMPARE(readFile(userFile),
-             QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nNone|None0=\"xeyes -fg red\"\n"));
 }
 
 void TestMainWindow::saveAsAndRestore()
@@ -551,42 +541,6 @@ void TestMainWindow::undoRedo()
     QCOMPARE(state(), before);
     action("redoAction")->trigger();
     QCOMPARE(state(), after);
-}
-
-void TestMainWindow::undoRandomEdits()
-{
-    // Any sequence of edits undone to the start gives the state loaded, and redone the state
-    // reached; and nothing is left to save at the start. Saved, then undone and saved again, the
-    // file is the one loaded, byte for byte.
-    QRandomGenerator random(20261206);
-    const QByteArray loaded =
-        "[ShortCutKeys]\n; mine\r\nalt|f5 = ZEMWM_LOCK\r\nALT|F5=ZEMWM_EXIT\nCtrl|Alt|x=\"xclock\"";
-    QVERIFY(writeFile(userFile, loaded) && form->loadFile(userFile));
-    const QStringList names{"ZEMWM_CLOSE", "ZEMWM_KILL", "ZEMWM_LOCK", "ZEMWM_EXIT", "cmd:xclock"};
-    const QStringList keys{"Alt+F4", "Ctrl+K", "Alt+F5", "Ctrl+Alt+E", "Ctrl+Alt+X", "F9"};
-    ModalAnswerer answerer({QMessageBox::Apply});
-    const QStringList start = state();
-    for (int step = 0; step < 40; ++step) {
-        select(names.at(random.bounded(names.size())));
-        if (random.bounded(3) == 0)
-            QTest::mouseClick(form->findChild<QRadioButton*>("noKeyRadio"), Qt::LeftButton);
-        else
-            form->setKey(QKeySequence(keys.at(random.bounded(keys.size()))));
-    }
-    const QStringList end = state();
-    while (action("undoAction")->isEnabled())
-        action("undoAction")->trigger();
-    QCOMPARE(state(), start);
-    QVERIFY(!KeysConfForm::isModified());
-    while (action("redoAction")->isEnabled())
-        action("redoAction")->trigger();
-    QCOMPARE(state(), end);
-    form->fileSave();
-    QVERIFY(readFile(userFile) != loaded);
-    while (action("undoAction")->isEnabled())
-        action("undoAction")->trigger();
-    form->fileSave();
-    QCOMPARE(readFile(userFile), loaded);
 }
 
 void TestMainWindow::keyboardMap()

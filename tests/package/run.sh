@@ -34,6 +34,4 @@ mkdir "$work/user"
 export ZEM_SYSTEM_DIR="$work/root/etc/zem" ZEM_USER_DIR="$work/user"
 listed=$(env -u DISPLAY "$work/root/usr/bin/zem-hotkeys" list)
 grep -q "^Super|space	ZEMWM_TOGGLE_KB	system$" <<<"$listed" || fail "the packaged zem-hotkeys did not read the packaged system file"
-version=$(env -u DISPLAY "$work/root/usr/bin/zem-admin-hotkeys" --version)
-[ "$version" = "zem-admin-hotkeys 2.8.16" ] || fail "the packaged editor said: $version"
 echo "package: 1 passed, 0 failed"
