@@ -3,19 +3,17 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QtEndian>
 
-#include <QSysInfo>
-
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -77,22 +75,20 @@ SingleInstanceApplication::SingleInstanceApplication(const QString& id, int& arg
         return;
     }
     serverName = dir + QLatin1Char('/') + name;
-    lock = std::make_unique<QLockFile>(serverName + QLatin1String(".lock"));
-    // Stale only when its owner is gone, never by age: an editor may stay open for weeks.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        // Only a live editor of this machine holding the lock makes this start a second one; a
-        // lock that cannot be made, or a file in its place that names no such editor, must not
-        // keep the user from the editor.
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        anotherRuns = lock->error() == QLockFile::LockFailedError &&
-                      lock->getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName() &&
-                      pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    // A lock the system lets go of when the editor ends, however it ends: no stale lock keeps the
+    // user out, and nothing is written or synced to disk on the way to the window.
+    const QByteArray lockPath = QFile::encodeName(serverName + QLatin1String(".lock"));
+    lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        // Only another editor holding the lock makes this start a second one; a lock that cannot
+        // be made must not keep the user from the editor.
+        anotherRuns = lockFd >= 0 && errno == EWOULDBLOCK;
         if (!anotherRuns)
             std::fprintf(stderr, "zem-admin-hotkeys: cannot make the instance lock %s; starting anyway\n",
-                         QFile::encodeName(serverName).constData());
+                         lockPath.constData());
+        if (lockFd >= 0)
+            ::close(lockFd);
+        lockFd = -1;
         return;
     }
 
@@ -130,6 +126,9 @@ SingleInstanceApplication::~SingleInstanceApplication()
         ::close(serverFd);
         ::unlink(QFile::encodeName(serverName).constData());
     }
+    // The lock's file stays: taking it away could let two later starts lock two different files.
+    if (lockFd >= 0)
+        ::close(lockFd);
 }
 
 bool SingleInstanceApplication::isRunning() const

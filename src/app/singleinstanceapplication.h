@@ -2,14 +2,10 @@
 
 #include <QApplication>
 
-#include <memory>
-
-class QLockFile;
-
 // A QApplication of which only one instance runs per id. The first instance to take the id's
 // lock serves a local socket; later instances find the lock held and can hand the first one a
 // message, which arrives there through its event loop as messageReceived(). The lock of an
-// instance that crashed is taken over. Lock and socket live in a directory private to the user,
+// instance that crashed is free again. Lock and socket live in a directory private to the user,
 // so another account can neither see nor block them; when no lock can be made, the program
 // starts as if it were the first.
 class SingleInstanceApplication : public QApplication
@@ -36,7 +32,7 @@ private:
 
     QString appId;
     QString serverName; // the socket's full path; empty without a private directory
-    std::unique_ptr<QLockFile> lock;
+    int lockFd = -1;
     int serverFd = -1;
     bool anotherRuns = false;
 };

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <QX11Info>
 
-#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 #include <cstring>
@@ -39,10 +38,12 @@ QByteArray displayToOpen(int argc, char** argv)
         if (std::strcmp(argv[i], "-display") == 0)
             name = argv[i + 1];
     }
-    if (Display* display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData())) {
-        XCloseDisplay(display);
+    // The bare protocol's handshake: Xlib's own set-up would ask the server three times more.
+    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    const bool opened = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (opened)
         return QByteArray();
-    }
     return name.isNull() ? QByteArray("") : name;
 }
 
