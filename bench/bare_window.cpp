@@ -4,6 +4,7 @@
 // a push button below it; a status bar), doing nothing else: no file, no settings, no window
 // icon, no second-start check.
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,9 +18,24 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor")) {
+        const QStringList themes{"breeze", "Adwaita", "oxygen", "Tango"};
+        for (const QString& theme : themes) {
+            const auto installed = [&](const QString& base) {
+                return QFile::exists(base + '/' + theme + "/index.theme");
+            };
+            if (std::any_of(QIcon::themeSearchPaths().cbegin(), QIcon::themeSearchPaths().cend(),
+                            installed)) {
+                QIcon::setFallbackThemeName(theme);
+                break;
+            }
+        }
+    }
     QMainWindow window;
     for (const char* menu : {"&File", "&Edit", "&View", "&Help"})
         window.menuBar()->addMenu(QLatin1String(menu));

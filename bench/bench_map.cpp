@@ -8,12 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <poll.h>
 #include <vector>
 
 namespace {
@@ -30,16 +30,18 @@ double timeToMap(Display* display, const QString& program, const QStringList& ar
     clock.start();
     process.start(program, arguments);
     double elapsed = -1;
-    while (clock.elapsed() < 20000) {
-        while (XPending(display)) {
+    // Asleep on the X connection until an event comes: a polling loop would take a core from the
+    // program it times, on a machine of two.
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (elapsed < 0 && clock.elapsed() < 20000) {
+        while (elapsed < 0 && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && elapsed < 0)
+            if (event.type == MapNotify)
                 elapsed = double(clock.nsecsElapsed()) / 1e6;
         }
-        if (elapsed >= 0)
-            break;
-        QThread::usleep(200);
+        if (elapsed < 0)
+            ::poll(&connection, 1, 100);
     }
     process.terminate();
     process.waitForFinished(5000);
