@@ -301,10 +301,11 @@ void KeysConfForm::bindingsLoaded()
     keysTree->setUpdatesEnabled(false);
     fillFunctionTree();
     keysTree->setUpdatesEnabled(true);
+    // The rows' problems first: the filter may ask for them (is:problem).
+    problems->readFiles(false);
     // A new tree shows what the filter asks for; what the filter looks at is made while the user
     // has not begun to type, so that the first keystroke does not wait for it.
     applyFilter();
-    problems->readFiles(false);
     QTimer::singleShot(0, this, [this] { bindingTree->searchRows(); });
     if (QTreeWidgetItem* row = bindingTree->rowAtPlace(keptPlace))
         keysTree->setCurrentItem(row);

@@ -625,8 +625,12 @@ void TestMainWindow::problemsOnRows()
     // A program that is not installed, and a line that does not count, which has no row.
     QVERIFY(writeFile(userFile, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|Alt|x=\"no-such-program-here\"\n"
                                 "ALT|f5=ZEMWM_EXIT\n"));
+    // Loaded under a filter that asks for problems, the rows with findings are shown.
+    auto* filter = form->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    filter->setText(QStringLiteral("is:problem"));
     QVERIFY(form->loadFile(userFile));
     QTreeWidgetItem* command = row(QStringLiteral("cmd:no-such-program-here"));
+    QVERIFY(!command->isHidden());
     QCOMPARE(command->toolTip(0), QStringLiteral("the program of \"no-such-program-here\" is not installed"));
     QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->toolTip(0).isEmpty());
     auto* count = form->findChild<QLabel*>(QStringLiteral("problemCount"));
@@ -635,7 +639,6 @@ void TestMainWindow::problemsOnRows()
         QStringLiteral(":2: the key Alt|F5 does not count: line 4 binds the same key")));
 
     // Only the rows with findings, also with other words.
-    auto* filter = form->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
     for (const QString& text : {QStringLiteral("is:problem"), QStringLiteral("no-such is:problem")}) {
         filter->setText(text);
         form->applyFilter();
