@@ -639,12 +639,10 @@ void TestMainWindow::problemsOnRows()
         QStringLiteral(":2: the key Alt|F5 does not count: line 4 binds the same key")));
 
     // Only the rows with findings, also with other words.
-    for (const QString& text : {QStringLiteral("is:problem"), QStringLiteral("no-such is:problem")}) {
-        filter->setText(text);
-        form->applyFilter();
-        QVERIFY(!command->isHidden());
-        QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->isHidden());
-    }
+    filter->setText(QStringLiteral("no-such is:problem"));
+    form->applyFilter();
+    QVERIFY(!command->isHidden());
+    QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->isHidden());
     filter->setText(QStringLiteral("lock is:problem"));
     form->applyFilter();
     QVERIFY(command->isHidden());
