@@ -1268,6 +1268,16 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program and read again</source>
+        <extracomment>In the status bar: another program changed the file, and the editor, having no unsaved edits, read it again.</extracomment>
+        <translation>Otro programa ha cambiado %1 y se ha vuelto a leer</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and cannot be read: %2</source>
+        <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
+        <translation>Otro programa ha cambiado %1 y no se puede leer: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>

@@ -1270,6 +1270,16 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program and read again</source>
+        <extracomment>In the status bar: another program changed the file, and the editor, having no unsaved edits, read it again.</extracomment>
+        <translation>%1 изменён другой программой и прочитан заново</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and cannot be read: %2</source>
+        <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
+        <translation>%1 изменён другой программой и не может быть прочитан: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>

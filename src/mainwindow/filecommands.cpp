@@ -69,10 +69,10 @@ QString FileCommands::whyNotRead() const
     return why.isEmpty() ? file->failedPath() : file->failedPath() + QLatin1Char('\n') + why;
 }
 
-void FileCommands::readAgain()
+bool FileCommands::readAgain()
 {
     emit aboutToReload();
-    readAsCurrent(current);
+    return readAsCurrent(current);
 }
 
 void FileCommands::startAfresh()
@@ -325,8 +325,19 @@ void FileCommands::quitAfterAsking()
 void FileCommands::filesChangedOnDisk(EditedFile::Change change)
 {
     // With unsaved edits nothing is dropped: Save and Apply ask. A vanished file is told at Save.
-    if (!hasUnsavedEdits() && change != EditedFile::Change::None && change != EditedFile::Change::Vanished)
-        readAgain();
+    if (hasUnsavedEdits() || change == EditedFile::Change::None || change == EditedFile::Change::Vanished)
+        return;
+    const QString changed = change == EditedFile::Change::SystemFile ? printableText(file->systemPath())
+                                                                     : QFileInfo(current).fileName();
+    if (readAgain())
+        //: In the status bar: another program changed the file, and the editor, having no unsaved
+        //: edits, read it again.
+        emit told(Texts::tr("%1 was changed by another program and read again").arg(changed));
+    else
+        //: In the status bar: another program changed the file into one the editor cannot read; the
+        //: window keeps what it showed.
+        emit told(Texts::tr("%1 was changed by another program and cannot be read: %2")
+                      .arg(changed, printableText(file->error())));
 }
 
 bool FileCommands::mayOverwrite(EditedFile::Change change)

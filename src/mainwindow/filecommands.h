@@ -33,7 +33,7 @@ public:
     bool readAsCurrent(const QString& path);
     QString whyNotRead() const;
     // Reads the current file again, as it now is on disk.
-    void readAgain();
+    bool readAgain();
 
     QMessageBox::StandardButton offerToSave();
     bool chooseHotkeysFile(bool forOpen);

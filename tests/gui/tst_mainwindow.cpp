@@ -453,9 +453,8 @@ void TestMainWindow::changedOnDisk()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, lockKey);
     QFETCH(bool, system);
-    if (edited) {
+    if (edited)
         assign(QStringLiteral("ZEMWM_EXIT"), "Ctrl+Alt+E");
-    }
     select(QStringLiteral("ZEMWM_LOCK"));
     const QString changed =
         system ? QFileInfo(userFile).path() + QLatin1String("/../system/keyshortcutrc") : userFile;
@@ -470,6 +469,9 @@ void TestMainWindow::changedOnDisk()
     QCOMPARE(answerer.titles(), edited ? QStringList{"File changed on disk"} : QStringList());
     if (edited)
         QCOMPARE(answerer.last().text.contains(QLatin1String("system")), system);
+    else
+        QCOMPARE(form->statusBar()->currentMessage(),
+                 "keyshortcutrc was changed by another program and read again");
     QCOMPARE(readFile(userFile) == (system ? ours : theirs), answer != QMessageBox::Save);
     QCOMPARE(KeysConfForm::isModified(), answer == QMessageBox::Cancel);
 }
