@@ -1499,6 +1499,11 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>every binding of the list is already there</source>
         <translation>jedes Kürzel der Liste ist bereits vorhanden</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>check --display without a display to ask.</extracomment>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>

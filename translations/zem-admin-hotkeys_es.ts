@@ -1499,6 +1499,11 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>every binding of the list is already there</source>
         <translation>cada atajo de la lista ya está</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>check --display without a display to ask.</extracomment>
+        <translation>DISPLAY no está definido</translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>

@@ -1502,6 +1502,11 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>every binding of the list is already there</source>
         <translation>все привязки списка уже на месте</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>check --display without a display to ask.</extracomment>
+        <translation>DISPLAY не задан</translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>

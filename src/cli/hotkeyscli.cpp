@@ -194,8 +194,12 @@ int checkDisplay(QVector<Finding>* findings, QTextStream& err)
     const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
     ZemKeyboard keyboard(connection);
     if (!keyboard.isValid()) {
-        err << "zem-hotkeys: " << printableText(QString::fromLocal8Bit(qgetenv("DISPLAY"))) << ": "
-            << keyboard.error() << '\n';
+        const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+        //: check --display without a display to ask.
+        err << "zem-hotkeys: "
+            << (display.isEmpty() ? ZemHotkeys::tr("DISPLAY is not set")
+                                  : printableText(display) + QLatin1String(": ") + keyboard.error())
+            << '\n';
         return Failed;
     }
     HotkeysModel model;
