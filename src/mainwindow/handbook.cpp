@@ -56,8 +56,9 @@ QString Handbook::filesText()
               "<p><b>Save</b> (Ctrl+S) writes your hotkeys file; only the lines of the keys you edited "
               "change, and a file that cannot be written whole is left untouched. <b>Apply</b> "
               "(Ctrl+Return) saves and tells the running window manager to read the file again; a file "
-              "saved but not yet applied can still be applied. When another program changed the file "
-              "since it was loaded, you are asked before it is overwritten. <b>Restore</b> replaces "
+              "saved but not yet applied can still be applied. When another program changes the file "
+              "and you have no unsaved edits, it is read again at once and the status bar says so; with "
+              "unsaved edits, you are asked before it is overwritten. <b>Restore</b> replaces "
               "your file with the system one and keeps the old one beside it as keyshortcutrc~.</p>") +
            tr("<h3>Files</h3>"
               "<p>Your hotkeys file is keyshortcutrc in ~/.config/zem (or $XDG_CONFIG_HOME/zem); the "
