@@ -107,6 +107,80 @@ QByteArray valueOf(const Item& item)
     return item.target.toLocal8Bit();
 }
 
+// Two items for one key: the later one stays (it wins with --force); each pair that disagrees
+// is a conflict.
+QStringList dropRepeats(QVector<Item>& items)
+{
+    QStringList conflicts;
+    QHash<QByteArray, int> seen;
+    QVector<Item> kept;
+    for (const Item& item : qAsConst(items)) {
+        const int earlier = seen.value(item.identity, -1);
+        if (earlier < 0) {
+            seen.insert(item.identity, kept.size());
+            kept << item;
+            continue;
+        }
+        if (kept.at(earlier).state != item.state || kept.at(earlier).target != item.target)
+            conflicts << ZemHotkeys::tr("%1 is in the list twice, for %2 and %3")
+                             .arg(printableText(item.typed), printableText(kept.at(earlier).target),
+                                  printableText(item.target));
+        kept[earlier] = item;
+    }
+    items = kept;
+    return conflicts;
+}
+
+// The items that need a line of the user's over the system file, and the value each line says
+// (by key identity): the system file gives the rest already.
+QVector<Item> neededOverSystem(const QVector<Item>& items, const QByteArray& systemBytes,
+                               QHash<QByteArray, QByteArray>* wanted)
+{
+    HotkeysModel system;
+    system.loadBytes(emptyHotkeysFile, systemBytes, true);
+    const QHash<QByteArray, BindingId> systemHolders = holders(system);
+    QVector<Item> needed;
+    for (const Item& item : items) {
+        const Binding* given = system.find(systemHolders.value(item.identity));
+        const bool systemGivesIt = given && item.state == State::Present && describe(*given) == item.target;
+        const bool needsLine = item.state == State::Disabled || (item.state == State::Absent && given) ||
+                               (item.state == State::Present && !systemGivesIt);
+        if (needsLine) {
+            wanted->insert(item.identity, valueOf(item));
+            needed << item;
+        }
+    }
+    return needed;
+}
+
+// The file's entries that the list wants as they are (of several lines for one key, the first
+// that says it), and those of functions this program does not know; every other entry of
+// [ShortCutKeys] goes.
+QByteArray keepingOnly(const QByteArray& bytes, const QHash<QByteArray, QByteArray>& wanted)
+{
+    const HotkeysLines lines(bytes);
+    QByteArray result;
+    QSet<QByteArray> stayed;
+    int from = 0;
+    for (const HotkeysLine& line : lines.lines()) {
+        if (line.kind != HotkeysLine::Entry || !lines.isHotkeysSection(line.section))
+            continue;
+        const QByteArray identity = keyIdentity(line.key);
+        const QByteArray value = unquoted(line.value);
+        if (value.startsWith("ZEMWM_") && catalogueFunctionIndex(QString::fromLatin1(value)) < 0)
+            continue;
+        if (wanted.value(identity) == value && !stayed.contains(identity)) {
+            stayed.insert(identity);
+            continue;
+        }
+        result += lines.span(from, line.start);
+        from = line.end;
+    }
+    return result + bytes.mid(from);
+}
+
+// The list applied to the locked file: over what it holds, or, with --exclusive, as the user's
+// whole file over the system one.
 class ApplySet
 {
 public:
@@ -115,178 +189,120 @@ public:
     {
     }
 
-    int run(QVector<Item> items)
-    {
-        QStringList conflicts = amongThemselves(items);
-        if (!conflicts.isEmpty() && !options.force)
-            return refuse(conflicts);
-        return options.exclusive ? exclusive(items) : merged(items);
-    }
+    int run(QVector<Item> items);
 
 private:
-    // Two items for one key: the later wins with --force.
-    QStringList amongThemselves(QVector<Item>& items)
-    {
-        QStringList conflicts;
-        QHash<QByteArray, int> seen;
-        QVector<Item> kept;
-        for (const Item& item : qAsConst(items)) {
-            const int earlier = seen.value(item.identity, -1);
-            if (earlier < 0) {
-                seen.insert(item.identity, kept.size());
-                kept << item;
-                continue;
-            }
-            if (kept.at(earlier).state != item.state || kept.at(earlier).target != item.target)
-                conflicts << ZemHotkeys::tr("%1 is in the list twice, for %2 and %3")
-                                 .arg(printableText(item.typed), printableText(kept.at(earlier).target),
-                                      printableText(item.target));
-            kept[earlier] = item;
-        }
-        items = kept;
-        return conflicts;
-    }
-
-    int refuse(const QStringList& conflicts)
-    {
-        for (const QString& conflict : conflicts)
-            err << "zem-hotkeys: " << conflict << '\n';
-        err << "zem-hotkeys: " << ZemHotkeys::tr("nothing was written; --force takes the keys over") << '\n';
-        return Conflicts;
-    }
-
-    // The items over the file as it is: resets first, as lines, then the others on the bindings.
-    int merged(const QVector<Item>& items)
-    {
-        QSet<QByteArray> resets;
-        for (const Item& item : items) {
-            if (item.state == State::Reset)
-                resets.insert(item.identity);
-        }
-        QByteArray bytes = change.bytes();
-        if (!resets.isEmpty()) {
-            bytes = withoutEntriesOfKeys(bytes, resets);
-            if (!reload(bytes))
-                return Failed;
-        }
-        return applyToBindings(items);
-    }
-
-    // The user's entries become those the items need over the system file: every entry the
-    // list does not want goes, those it wants and has stay where they are, and the missing ones
-    // are added.
-    int exclusive(const QVector<Item>& items)
-    {
-        if (!change.isUserFile()) {
-            err << "zem-hotkeys: " << ZemHotkeys::tr("--exclusive is about the user's own file") << '\n';
-            return UsageError;
-        }
-        HotkeysModel system;
-        system.loadBytes(emptyHotkeysFile, change.systemBytes(), true);
-        const QHash<QByteArray, BindingId> systemHolders = holders(system);
-        QHash<QByteArray, QByteArray> wanted;
-        QVector<Item> needed;
-        for (const Item& item : items) {
-            const Binding* given = system.find(systemHolders.value(item.identity));
-            const bool systemGivesIt =
-                given && item.state == State::Present && describe(*given) == item.target;
-            const bool needsLine = item.state == State::Disabled || (item.state == State::Absent && given) ||
-                                   (item.state == State::Present && !systemGivesIt);
-            if (needsLine) {
-                wanted.insert(item.identity, valueOf(item));
-                needed << item;
-            }
-        }
-        const QByteArray stripped = keepingOnly(change.bytes(), wanted);
-        if (!reload(stripped))
-            return Failed;
-        return applyToBindings(needed);
-    }
-
-    // The file's entries that the list wants as they are (of several lines for one key, the
-    // first that says it), and those of functions this program does not know; every other entry
-    // of [ShortCutKeys] goes.
-    static QByteArray keepingOnly(const QByteArray& bytes, const QHash<QByteArray, QByteArray>& wanted)
-    {
-        const HotkeysLines lines(bytes);
-        QByteArray result;
-        QSet<QByteArray> stayed;
-        int from = 0;
-        for (const HotkeysLine& line : lines.lines()) {
-            if (line.kind != HotkeysLine::Entry || !lines.isHotkeysSection(line.section))
-                continue;
-            const QByteArray identity = keyIdentity(line.key);
-            const QByteArray value = unquoted(line.value);
-            if (value.startsWith("ZEMWM_") && catalogueFunctionIndex(QString::fromLatin1(value)) < 0)
-                continue;
-            if (wanted.value(identity) == value && !stayed.contains(identity)) {
-                stayed.insert(identity);
-                continue;
-            }
-            result += lines.span(from, line.start);
-            from = line.end;
-        }
-        return result + bytes.mid(from);
-    }
-
-    bool reload(const QByteArray& bytes)
-    {
-        HotkeysModel& model = change.model();
-        if (model.loadBytes(bytes.isEmpty() ? QByteArray(emptyHotkeysFile) : bytes, change.systemBytes(),
-                            change.isUserFile()))
-            return true;
-        err << "zem-hotkeys: " << printableText(change.path()) << ": "
-            << ZemHotkeys::tr("no [ShortCutKeys] section") << '\n';
-        return false;
-    }
-
-    int applyToBindings(const QVector<Item>& items)
-    {
-        HotkeysModel& model = change.model();
-        const QHash<QByteArray, BindingId> holder = holders(model);
-        QStringList conflicts;
-        for (const Item& item : items) {
-            const Binding* held = model.find(holder.value(item.identity));
-            if (item.state == State::Present && held && describe(*held) != item.target)
-                conflicts << ZemHotkeys::tr("%1 is held by %2")
-                                 .arg(printableText(item.typed), printableText(describe(*held)));
-        }
-        if (!conflicts.isEmpty() && !options.force)
-            return refuse(conflicts);
-        for (const Item& item : items) {
-            const Binding* held = model.find(holder.value(item.identity));
-            const BindingId heldId = held ? held->id : 0;
-            switch (item.state) {
-            case State::Present:
-                if (held && describe(*held) == item.target)
-                    break;
-                if (held)
-                    model.clearKey(heldId);
-                model.setFileKey(item.target.startsWith(QLatin1String("ZEMWM_"))
-                                     ? model.rowForFunction(item.target)
-                                     : model.addCommand(item.target),
-                                 item.key);
-                break;
-            case State::Absent:
-                if (held && !model.removeRow(heldId))
-                    model.clearKey(heldId);
-                break;
-            case State::Disabled:
-                if (held && !model.removeRow(heldId))
-                    model.clearKey(heldId);
-                model.disableKey(item.key);
-                break;
-            case State::Reset:
-                break;
-            }
-        }
-        return change.finishWithModel(ZemHotkeys::tr("every binding of the list is already there"));
-    }
+    int refuse(const QStringList& conflicts);
+    int merged(const QVector<Item>& items);
+    int exclusive(const QVector<Item>& items);
+    bool reload(const QByteArray& bytes);
+    int applyToBindings(const QVector<Item>& items);
+    void apply(const Item& item, const Binding* held);
 
     const CliOptions& options;
     FileChange& change;
     QTextStream& err;
 };
+
+int ApplySet::run(QVector<Item> items)
+{
+    const QStringList conflicts = dropRepeats(items);
+    if (!conflicts.isEmpty() && !options.force)
+        return refuse(conflicts);
+    return options.exclusive ? exclusive(items) : merged(items);
+}
+
+int ApplySet::refuse(const QStringList& conflicts)
+{
+    for (const QString& conflict : conflicts)
+        err << "zem-hotkeys: " << conflict << '\n';
+    err << "zem-hotkeys: " << ZemHotkeys::tr("nothing was written; --force takes the keys over") << '\n';
+    return Conflicts;
+}
+
+// The items over the file as it is: resets first, as lines, then the others on the bindings.
+int ApplySet::merged(const QVector<Item>& items)
+{
+    QSet<QByteArray> resets;
+    for (const Item& item : items) {
+        if (item.state == State::Reset)
+            resets.insert(item.identity);
+    }
+    if (!resets.isEmpty() && !reload(withoutEntriesOfKeys(change.bytes(), resets)))
+        return Failed;
+    return applyToBindings(items);
+}
+
+// The user's entries become those the items need over the system file: every entry the list
+// does not want goes, those it wants and has stay where they are, and the missing ones are added.
+int ApplySet::exclusive(const QVector<Item>& items)
+{
+    if (!change.isUserFile()) {
+        err << "zem-hotkeys: " << ZemHotkeys::tr("--exclusive is about the user's own file") << '\n';
+        return UsageError;
+    }
+    QHash<QByteArray, QByteArray> wanted;
+    const QVector<Item> needed = neededOverSystem(items, change.systemBytes(), &wanted);
+    if (!reload(keepingOnly(change.bytes(), wanted)))
+        return Failed;
+    return applyToBindings(needed);
+}
+
+bool ApplySet::reload(const QByteArray& bytes)
+{
+    HotkeysModel& model = change.model();
+    if (model.loadBytes(bytes.isEmpty() ? QByteArray(emptyHotkeysFile) : bytes, change.systemBytes(),
+                        change.isUserFile()))
+        return true;
+    err << "zem-hotkeys: " << printableText(change.path()) << ": "
+        << ZemHotkeys::tr("no [ShortCutKeys] section") << '\n';
+    return false;
+}
+
+int ApplySet::applyToBindings(const QVector<Item>& items)
+{
+    HotkeysModel& model = change.model();
+    const QHash<QByteArray, BindingId> holder = holders(model);
+    QStringList conflicts;
+    for (const Item& item : items) {
+        const Binding* held = model.find(holder.value(item.identity));
+        if (item.state == State::Present && held && describe(*held) != item.target)
+            conflicts << ZemHotkeys::tr("%1 is held by %2")
+                             .arg(printableText(item.typed), printableText(describe(*held)));
+    }
+    if (!conflicts.isEmpty() && !options.force)
+        return refuse(conflicts);
+    for (const Item& item : items)
+        apply(item, model.find(holder.value(item.identity)));
+    return change.finishWithModel(ZemHotkeys::tr("every binding of the list is already there"));
+}
+
+// One item on the bindings; `held` is the row that holds its key, if any.
+void ApplySet::apply(const Item& item, const Binding* held)
+{
+    HotkeysModel& model = change.model();
+    const BindingId heldId = held ? held->id : 0;
+    switch (item.state) {
+    case State::Present:
+        if (held && describe(*held) == item.target)
+            break;
+        if (held)
+            model.clearKey(heldId);
+        model.setFileKey(item.target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(item.target)
+                                                                         : model.addCommand(item.target),
+                         item.key);
+        break;
+    case State::Absent:
+    case State::Disabled:
+        if (held && !model.removeRow(heldId))
+            model.clearKey(heldId);
+        if (item.state == State::Disabled)
+            model.disableKey(item.key);
+        break;
+    case State::Reset:
+        break;
+    }
+}
 
 } // namespace
 

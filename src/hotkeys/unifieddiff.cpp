@@ -28,9 +28,83 @@ struct Edit
     int line;  // index into the old lines for ' ' and '-', the new lines for '+'
 };
 
-// The shortest edit script (Myers), kept in memory as the furthest points of each step: the
-// middle left after the common head and tail is what is searched, which for the edits of this
-// program is a few lines of a file of any length.
+// The lines between the common head and tail of two files: what the edit script is searched in.
+struct Middle
+{
+    const QVector<QByteArray>& a;
+    const QVector<QByteArray>& b;
+    int head;
+    int n; // lines of a in the middle
+    int m; // lines of b in the middle
+
+    int offset() const { return n + m + 1; }
+    bool down(const QVector<int>& v, int k, int d) const
+    {
+        return k == -d || (k != d && v[offset() + k - 1] < v[offset() + k + 1]);
+    }
+};
+
+// The shortest edit script's search (Myers): the furthest point of each diagonal before each step,
+// up to the step that reaches the end.
+QVector<QVector<int>> furthestPoints(const Middle& mid)
+{
+    QVector<int> v(2 * mid.offset() + 1, 0);
+    QVector<QVector<int>> trace;
+    for (int d = 0; d <= mid.n + mid.m; ++d) {
+        trace << v;
+        for (int k = -d; k <= d; k += 2) {
+            int x = mid.down(v, k, d) ? v[mid.offset() + k + 1] : v[mid.offset() + k - 1] + 1;
+            int y = x - k;
+            while (x < mid.n && y < mid.m && mid.a.at(mid.head + x) == mid.b.at(mid.head + y)) {
+                ++x;
+                ++y;
+            }
+            v[mid.offset() + k] = x;
+            if (x >= mid.n && y >= mid.m)
+                return trace;
+        }
+    }
+    return trace;
+}
+
+// The edits of the middle, walked back from its end to its start through the search's steps.
+QVector<Edit> middleEdits(const Middle& mid, const QVector<QVector<int>>& trace)
+{
+    QVector<Edit> edits;
+    int x = mid.n;
+    int y = mid.m;
+    for (int d = trace.size() - 1; d > 0; --d) {
+        const QVector<int>& before = trace.at(d);
+        const int k = x - y;
+        const bool down = mid.down(before, k, d);
+        const int previousK = down ? k + 1 : k - 1;
+        const int previousX = before[mid.offset() + previousK];
+        const int previousY = previousX - previousK;
+        while (x > previousX && y > previousY) {
+            --x;
+            --y;
+            edits << Edit{' ', mid.head + x};
+        }
+        if (down) {
+            --y;
+            edits << Edit{'+', mid.head + y};
+        } else {
+            --x;
+            edits << Edit{'-', mid.head + x};
+        }
+    }
+    while (x > 0 && y > 0) {
+        --x;
+        --y;
+        edits << Edit{' ', mid.head + x};
+    }
+    std::reverse(edits.begin(), edits.end());
+    return edits;
+}
+
+// The shortest edit script, kept in memory as the furthest points of each step: the middle left
+// after the common head and tail is what is searched, which for the edits of this program is a
+// few lines of a file of any length.
 QVector<Edit> editScript(const QVector<QByteArray>& a, const QVector<QByteArray>& b)
 {
     int head = 0;
@@ -40,64 +114,11 @@ QVector<Edit> editScript(const QVector<QByteArray>& a, const QVector<QByteArray>
     while (tail < a.size() - head && tail < b.size() - head &&
            a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
         ++tail;
-    const int n = a.size() - head - tail;
-    const int m = b.size() - head - tail;
-    const int offset = n + m + 1;
-    QVector<int> v(2 * offset + 1, 0);
-    QVector<QVector<int>> trace;
-    int found = -1;
-    for (int d = 0; d <= n + m && found < 0; ++d) {
-        trace << v;
-        for (int k = -d; k <= d; k += 2) {
-            int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
-                                                                                   : v[offset + k - 1] + 1;
-            int y = x - k;
-            while (x < n && y < m && a.at(head + x) == b.at(head + y)) {
-                ++x;
-                ++y;
-            }
-            v[offset + k] = x;
-            if (x >= n && y >= m) {
-                found = d;
-                break;
-            }
-        }
-    }
-    // Walk the steps back from the end to the start.
-    QVector<Edit> middle;
-    int x = n;
-    int y = m;
-    for (int d = found; d > 0; --d) {
-        const QVector<int>& before = trace.at(d);
-        const int k = x - y;
-        const bool down = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]);
-        const int previousK = down ? k + 1 : k - 1;
-        const int previousX = before[offset + previousK];
-        const int previousY = previousX - previousK;
-        while (x > previousX && y > previousY) {
-            --x;
-            --y;
-            middle << Edit{' ', head + x};
-        }
-        if (down) {
-            --y;
-            middle << Edit{'+', head + y};
-        } else {
-            --x;
-            middle << Edit{'-', head + x};
-        }
-    }
-    while (x > 0 && y > 0) {
-        --x;
-        --y;
-        middle << Edit{' ', head + x};
-    }
-    std::reverse(middle.begin(), middle.end());
-
+    const Middle mid{a, b, head, a.size() - head - tail, b.size() - head - tail};
     QVector<Edit> script;
     for (int i = 0; i < head; ++i)
         script << Edit{' ', i};
-    script << middle;
+    script << middleEdits(mid, furthestPoints(mid));
     for (int i = 0; i < tail; ++i)
         script << Edit{' ', a.size() - tail + i};
     return script;
