@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -36,6 +37,21 @@ int printUsage()
     std::fputs("\n", stdout);
     std::fflush(stdout);
     return UsageShown;
+}
+
+QByteArray display;
+bool helpAsked = false;
+
+// Called where the application object cannot be made, so it ends the program itself.
+[[noreturn]] void noDisplay()
+{
+    if (helpAsked) {
+        printUsage();
+        std::_Exit(UsageShown);
+    }
+    std::fprintf(stderr, "zem-admin-hotkeys: cannot open the X display \"%s\"\n", display.constData());
+    std::fflush(stderr);
+    std::_Exit(NoDisplay);
 }
 
 // The second start hands over to the running editor; what was asked of it is not done there.
@@ -127,17 +143,17 @@ int main(int argc, char** argv)
     }
     // Without a display Qt would abort in the application object; the usage needs none, and
     // anything else is told in one line.
-    const QByteArray display = displayToOpen(argc, argv);
-    if (!display.isNull()) {
-        QCoreApplication core(argc, argv);
-        if (argc > 1 && isHelp(argv[1]))
-            return printUsage();
-        std::fprintf(stderr, "zem-admin-hotkeys: cannot open the X display \"%s\"\n", display.constData());
-        return NoDisplay;
-    }
+    display = displayToOpen(argc, argv);
+    helpAsked = argc > 1 && isHelp(argv[1]);
+    if (!display.isNull() && display.isEmpty())
+        noDisplay();
 
     Q_INIT_RESOURCE(icons);
+    if (!display.isNull())
+        whenDisplayFails(noDisplay);
     auto* app = new MyApplication(singleInstanceId(), argc, argv);
+    if (!display.isNull())
+        displayOpened();
     if (app->isRunning())
         return showRunningEditor(app, argc, argv);
     zemInit(ZEM_VERSION_STRING, "Zem hotkeys editor");

@@ -1,14 +1,16 @@
 #include "startup.h"
 
 #include <QByteArray>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstring>
 
 QIcon editorWindowIcon()
@@ -38,13 +40,60 @@ QByteArray displayToOpen(int argc, char** argv)
         if (std::strcmp(argv[i], "-display") == 0)
             name = argv[i + 1];
     }
-    // The bare protocol's handshake: Xlib's own set-up would ask the server three times more.
-    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool opened = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (opened)
-        return QByteArray();
     return name.isNull() ? QByteArray("") : name;
+}
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler handlerBefore = nullptr;
+void (*displayFailed)() = nullptr;
+QVector<HeldMessage> held;
+
+void replayHeld()
+{
+    for (const HeldMessage& message : qAsConst(held))
+        handlerBefore(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                      message.text);
+    held.clear();
+}
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        held.append({type, QByteArray(context.category), text});
+        return;
+    }
+    // Qt aborts when no platform plugin starts; when that is because the display did not answer,
+    // the user is told so in one line and not in Qt's five.
+    const bool noConnection = std::any_of(held.cbegin(), held.cend(), [](const HeldMessage& message) {
+        return message.category == "qt.qpa.xcb" &&
+               message.text.startsWith(QLatin1String("could not connect"));
+    });
+    if (noConnection)
+        displayFailed();
+    replayHeld();
+    handlerBefore(type, context, text);
+}
+
+} // namespace
+
+void whenDisplayFails(void (*failed)())
+{
+    displayFailed = failed;
+    handlerBefore = qInstallMessageHandler(holdWhileConnecting);
+}
+
+void displayOpened()
+{
+    qInstallMessageHandler(handlerBefore);
+    replayHeld();
 }
 
 void showNow(QWidget* window)

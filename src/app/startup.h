@@ -12,9 +12,15 @@ QIcon editorWindowIcon();
 // Single-instance id: the X display, so that editors on different displays do not meet.
 QString singleInstanceId();
 
-// The X display the program would open and cannot, as named by -display or DISPLAY; a null
-// array when it can be opened or the program runs on another platform than X11.
+// The X display the program is to open, as named by -display or DISPLAY (empty when neither
+// names one); a null array when the program runs on another platform than X11.
 QByteArray displayToOpen(int argc, char** argv);
+
+// Until displayOpened(), Qt's messages are held back, and when Qt cannot connect to the display
+// and would abort, `failed` is called instead, which must not return. Asking the display first
+// would cost every start a connection of its own.
+void whenDisplayFails(void (*failed)());
+void displayOpened();
 
 // Shows the window and hands it to the X server at once, rather than when the event loop next
 // waits: what is left to do after the window is up (its icon) must not keep it from appearing.

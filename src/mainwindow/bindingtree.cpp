@@ -84,6 +84,10 @@ QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
     // The tree takes the room there is and scrolls, so that the window fits small screens.
     tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tree->setAllColumnsShowFocus(true);
+    // Every row is one line of the same font (a command cannot hold a line break), so the view
+    // need not lay out each row's texts to learn its height: with thousands of rows that is
+    // most of what filling, filtering and scrolling cost, and at the start the rows shown.
+    tree->setUniformRowHeights(true);
     return tree;
 }
 

@@ -81,6 +81,9 @@ void TestStartup::exitStatus_data()
         << "nodisplay" << QStringList{"--version"} << "" << 0 << "zem-admin-hotkeys 2.8.16\n";
     QTest::newRow("anything else without a display, in one line")
         << "nodisplay" << QStringList() << "" << 5 << "zem-admin-hotkeys: cannot open the X display \"\"\n";
+    QTest::newRow("a display that does not answer, in one line too")
+        << "display :987" << QStringList() << "" << 5
+        << "zem-admin-hotkeys: cannot open the X display \":987\"\n";
     QTest::newRow("a missing named file, not created")
         << "" << QStringList{"@/new.rc"} << "Warning Escape" << 2 << "";
     QTest::newRow("the user's file on a full disk: none is left behind")
@@ -123,6 +126,8 @@ void TestStartup::exitStatus()
     QProcessEnvironment env = environment();
     if (setup == QLatin1String("nodisplay"))
         env.remove(QStringLiteral("DISPLAY"));
+    if (setup.startsWith(QLatin1String("display ")))
+        env.insert(QStringLiteral("DISPLAY"), setup.section(QLatin1Char(' '), 1));
     editor.setProcessEnvironment(env);
     editor.start(QStringLiteral(ZEM_EDITOR_BINARY), arguments);
     for (const QString& step : box.split(QLatin1Char('|'), Qt::SkipEmptyParts))
@@ -133,6 +138,8 @@ void TestStartup::exitStatus()
     const QString output =
         QString::fromLocal8Bit(editor.readAllStandardOutput() + editor.readAllStandardError());
     QVERIFY2(output.contains(said), qPrintable(output));
+    if (status == 5) // Qt's own lines about its platform plugin are not shown
+        QCOMPARE(output.count(QLatin1Char('\n')), 1);
     // Nothing is created but the user's file, and only when it can be written whole.
     QCOMPARE(QFile::exists(dir + QLatin1String("/user/keyshortcutrc")), setup == QLatin1String("nosystem"));
     QCOMPARE(QDir(userDir).entryList({QStringLiteral(".keyshortcutrc*")}, QDir::Files | QDir::Hidden),
