@@ -148,6 +148,7 @@ int main(int argc, char** argv)
     if (!display.isNull() && display.isEmpty())
         noDisplay();
 
+    const FontConfigurationReader fonts;
     Q_INIT_RESOURCE(icons);
     if (!display.isNull())
         whenDisplayFails(noDisplay);

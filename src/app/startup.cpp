@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 
 QIcon editorWindowIcon()
 {
@@ -94,6 +95,25 @@ void displayOpened()
 {
     qInstallMessageHandler(handlerBefore);
     replayHeld();
+}
+
+FontConfigurationReader::FontConfigurationReader()
+    : reader([] {
+          // The library Qt's platform plugin will load, so that both share one configuration; opened
+          // locally, it adds nothing to the symbols every later lookup searches. It stays open.
+          void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+          if (!library)
+              return;
+          using Init = int (*)();
+          if (const auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+              init();
+      })
+{
+}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    reader.join();
 }
 
 void showNow(QWidget* window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 class QByteArray;
 class QIcon;
 class QString;
@@ -21,6 +23,22 @@ QByteArray displayToOpen(int argc, char** argv);
 // would cost every start a connection of its own.
 void whenDisplayFails(void (*failed)());
 void displayOpened();
+
+// Reads the desktop's font configuration on a thread of its own while the application object
+// connects to the display. Qt reads it in full on the main thread when the window first measures
+// a text, which is some 6 ms of a start of 80 spent with the second core idle. Joined when
+// destroyed.
+class FontConfigurationReader
+{
+public:
+    FontConfigurationReader();
+    ~FontConfigurationReader();
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+private:
+    std::thread reader;
+};
 
 // Shows the window and hands it to the X server at once, rather than when the event loop next
 // waits: what is left to do after the window is up (its icon) must not keep it from appearing.
