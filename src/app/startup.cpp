@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 
 QIcon editorWindowIcon()
 {
@@ -55,10 +56,13 @@ struct HeldMessage
 
 QtMessageHandler handlerBefore = nullptr;
 void (*displayFailed)() = nullptr;
+// Qt's event reader thread may speak while the application object is being made.
+std::mutex heldLock;
 QVector<HeldMessage> held;
 
 void replayHeld()
 {
+    const std::lock_guard<std::mutex> lock(heldLock);
     for (const HeldMessage& message : qAsConst(held))
         handlerBefore(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                       message.text);
@@ -68,15 +72,18 @@ void replayHeld()
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
+        const std::lock_guard<std::mutex> lock(heldLock);
         held.append({type, QByteArray(context.category), text});
         return;
     }
     // Qt aborts when no platform plugin starts; when that is because the display did not answer,
     // the user is told so in one line and not in Qt's five.
+    heldLock.lock();
     const bool noConnection = std::any_of(held.cbegin(), held.cend(), [](const HeldMessage& message) {
         return message.category == "qt.qpa.xcb" &&
                message.text.startsWith(QLatin1String("could not connect"));
     });
+    heldLock.unlock();
     if (noConnection)
         displayFailed();
     replayHeld();
