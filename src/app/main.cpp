@@ -39,7 +39,7 @@ int printUsage()
     return UsageShown;
 }
 
-QByteArray display;
+QByteArray displayName;
 bool helpAsked = false;
 
 // Called where the application object cannot be made, so it ends the program itself.
@@ -49,7 +49,7 @@ bool helpAsked = false;
         printUsage();
         std::_Exit(UsageShown);
     }
-    std::fprintf(stderr, "zem-admin-hotkeys: cannot open the X display \"%s\"\n", display.constData());
+    std::fprintf(stderr, "zem-admin-hotkeys: cannot open the X display \"%s\"\n", displayName.constData());
     std::fflush(stderr);
     std::_Exit(NoDisplay);
 }
@@ -143,17 +143,17 @@ int main(int argc, char** argv)
     }
     // Without a display Qt would abort in the application object; the usage needs none, and
     // anything else is told in one line.
-    display = displayToOpen(argc, argv);
+    displayName = displayToOpen(argc, argv);
     helpAsked = argc > 1 && isHelp(argv[1]);
-    if (!display.isNull() && display.isEmpty())
+    if (!displayName.isNull() && displayName.isEmpty())
         noDisplay();
 
     const FontConfigurationReader fonts;
     Q_INIT_RESOURCE(icons);
-    if (!display.isNull())
+    if (!displayName.isNull())
         whenDisplayFails(noDisplay);
     auto* app = new MyApplication(singleInstanceId(), argc, argv);
-    if (!display.isNull())
+    if (!displayName.isNull())
         displayOpened();
     if (app->isRunning())
         return showRunningEditor(app, argc, argv);

@@ -62,7 +62,7 @@ QVector<HeldMessage> held;
 
 void replayHeld()
 {
-    const std::lock_guard<std::mutex> lock(heldLock);
+    const std::lock_guard<std::mutex> guard(heldLock);
     for (const HeldMessage& message : qAsConst(held))
         handlerBefore(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                       message.text);
@@ -72,7 +72,7 @@ void replayHeld()
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        const std::lock_guard<std::mutex> lock(heldLock);
+        const std::lock_guard<std::mutex> guard(heldLock);
         held.append({type, QByteArray(context.category), text});
         return;
     }
@@ -112,8 +112,8 @@ FontConfigurationReader::FontConfigurationReader()
           if (!library)
               return;
           using Init = int (*)();
-          if (const auto init = reinterpret_cast<Init>(dlsym(library, "FcInit")))
-              init();
+          if (const auto readConfiguration = reinterpret_cast<Init>(dlsym(library, "FcInit")))
+              readConfiguration();
       })
 {
 }
