@@ -25,9 +25,8 @@ void whenDisplayFails(void (*failed)());
 void displayOpened();
 
 // Reads the desktop's font configuration on a thread of its own while the application object
-// connects to the display. Qt reads it in full on the main thread when the window first measures
-// a text, which is some 6 ms of a start of 80 spent with the second core idle. Joined when
-// destroyed.
+// connects to the display. Qt would read it on the main thread when the window first measures a
+// text, some 6 ms of work; read meanwhile, the window is up 1-4 ms sooner. Joined when destroyed.
 class FontConfigurationReader
 {
 public:
