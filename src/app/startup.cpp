@@ -34,14 +34,16 @@ QString singleInstanceId()
 
 QByteArray displayToOpen(int argc, char** argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return QByteArray();
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     QByteArray name = qgetenv("DISPLAY");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-display") == 0)
             name = argv[i + 1];
+        if (std::strcmp(argv[i], "-platform") == 0)
+            platform = argv[i + 1];
     }
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return QByteArray();
     return name.isNull() ? QByteArray("") : name;
 }
 

@@ -15,7 +15,7 @@ QIcon editorWindowIcon();
 QString singleInstanceId();
 
 // The X display the program is to open, as named by -display or DISPLAY (empty when neither
-// names one); a null array when the program runs on another platform than X11.
+// names one); a null array when -platform or QT_QPA_PLATFORM names another platform than X11.
 QByteArray displayToOpen(int argc, char** argv);
 
 // Until displayOpened(), Qt's messages are held back, and when Qt cannot connect to the display
