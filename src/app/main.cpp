@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(icons);
     if (!displayName.isNull())
         whenDisplayFails(noDisplay);
-    auto* app = new MyApplication(singleInstanceId(), argc, argv);
+    auto* app = new MyApplication(singleInstanceId(displayName), argc, argv);
     if (!displayName.isNull())
         displayOpened();
     if (app->isRunning())

@@ -27,9 +27,10 @@ QIcon editorWindowIcon()
                             QIcon(QStringLiteral(":/icons/zem-admin-hotkeys.svg")));
 }
 
-QString singleInstanceId()
+QString singleInstanceId(const QByteArray& display)
 {
-    return QString::fromLocal8Bit(qgetenv("DISPLAY")) + QLatin1String("zem-admin-hotkeys");
+    return QString::fromLocal8Bit(display.isNull() ? qgetenv("DISPLAY") : display) +
+           QLatin1String("zem-admin-hotkeys");
 }
 
 QByteArray displayToOpen(int argc, char** argv)

@@ -11,8 +11,9 @@ class QWidget;
 // icon theme lacks the first.
 QIcon editorWindowIcon();
 
-// Single-instance id: the X display, so that editors on different displays do not meet.
-QString singleInstanceId();
+// Single-instance id: the X display the editor opens (see displayToOpen), so that editors on
+// different displays do not meet.
+QString singleInstanceId(const QByteArray& display);
 
 // The X display the program is to open, as named by -display or DISPLAY (empty when neither
 // names one); a null array when -platform or QT_QPA_PLATFORM names another platform than X11.
