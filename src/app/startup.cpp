@@ -29,8 +29,15 @@ QIcon editorWindowIcon()
 
 QString singleInstanceId(const QByteArray& display)
 {
-    return QString::fromLocal8Bit(display.isNull() ? qgetenv("DISPLAY") : display) +
-           QLatin1String("zem-admin-hotkeys");
+    QString name = QString::fromLocal8Bit(display.isNull() ? qgetenv("DISPLAY") : display);
+    // ":0", ":0.1" and "unix:0" name one display, where one editor is enough.
+    if (name.startsWith(QLatin1String("unix:")))
+        name.remove(0, 4);
+    const int colon = name.lastIndexOf(QLatin1Char(':'));
+    const int dot = name.indexOf(QLatin1Char('.'), colon + 1);
+    if (colon >= 0 && dot > colon)
+        name.truncate(dot);
+    return name + QLatin1String("zem-admin-hotkeys");
 }
 
 QByteArray displayToOpen(int argc, char** argv)

@@ -150,6 +150,7 @@ void TestStartup::secondStartShowsTheFirst_data()
 {
     QTest::addColumn<QString>("place"); // where lock and socket can go
     QTest::newRow("the runtime directory") << "runtime";
+    QTest::newRow("the second start names the display with its screen") << "screen";
     QTest::newRow("no runtime directory, TMPDIR a file") << "tmpfile";
     QTest::newRow("no runtime directory, TMPDIR too long for a socket") << "tmplong";
     QTest::newRow("a lock that cannot be made: the editor starts all the same") << "planted";
@@ -159,7 +160,7 @@ void TestStartup::secondStartShowsTheFirst()
 {
     QFETCH(QString, place);
     QProcessEnvironment env = environment();
-    if (place != QLatin1String("runtime") && place != QLatin1String("planted"))
+    if (place == QLatin1String("tmpfile") || place == QLatin1String("tmplong"))
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     if (place == QLatin1String("tmpfile")) {
         QVERIFY(writeFile(dir + QLatin1String("/tmpfile"), "x"));
@@ -188,6 +189,8 @@ void TestStartup::secondStartShowsTheFirst()
     }
 
     QProcess second;
+    if (place == QLatin1String("screen"))
+        env.insert(QStringLiteral("DISPLAY"), env.value(QStringLiteral("DISPLAY")) + QLatin1String(".0"));
     second.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
