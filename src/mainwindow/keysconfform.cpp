@@ -58,8 +58,8 @@ void KeysConfForm::createCentralParts()
     setCentralWidget(central);
     mainLayout = new QVBoxLayout(central);
 
-    keysTree = BindingTree::makeTreeWidget(central);
-    mainLayout->addWidget(keysTree);
+    // Placed only after the filter bar is made, so that Tab goes down the window as it is shown.
+    keysTree = BindingTree::makeTreeWidget(nullptr);
     bindingTree = std::make_unique<BindingTree>(keysTree, &model);
     bindingTree->offerColumnChoice();
     bindingTree->setSourceTexts(userSource, systemSource);
@@ -67,7 +67,8 @@ void KeysConfForm::createCentralParts()
                                            [this](BindingId id) { return bindingTree->actionText(id); });
     rowCommands = std::make_unique<RowCommands>(this, edits.get(), bindingTree.get());
     filterBar = new FilterBar(keysTree, bindingTree.get(), &model, central);
-    mainLayout->insertWidget(0, filterBar);
+    mainLayout->addWidget(filterBar);
+    mainLayout->addWidget(keysTree);
     statusBar()->addPermanentWidget(filterBar->countLabel());
 
     keyPanel = new KeyPanel(central);

@@ -488,6 +488,11 @@ void TestMainWindow::filterAndFindKey()
     QTest::keyClicks(filter, QStringLiteral("xclock"));
     QTRY_COMPARE(form->statusBar()->findChild<QLabel*>()->text(), QStringLiteral("1 of 155 bindings"));
     QVERIFY(row(QStringLiteral("cmd:xclock"))->parent()->isExpanded() && lockGroup->isHidden());
+    // Down leads to the rows found, and Tab from there on to the key panel below them.
+    QTest::keyClick(filter, Qt::Key_Down);
+    QTRY_VERIFY(form->findChild<QTreeWidget*>()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(form->findChild<QGroupBox*>("keyGroupBox")->isAncestorOf(QApplication::focusWidget()));
     // Escape empties the filter, and the groups are open as they were before.
     QTest::keyClick(filter, Qt::Key_Escape);
     QTRY_VERIFY(!lockGroup->isHidden() && lockGroup->isExpanded());
