@@ -5,12 +5,14 @@
 #include "hotkeyscheck.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSet>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -88,6 +90,14 @@ QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
     // need not lay out each row's texts to learn its height: with thousands of rows that is
     // most of what filling, filtering and scrolling cost, and at the start the rows shown.
     tree->setUniformRowHeights(true);
+    // Shift+F10 asks for the row menu as the Menu key does, which many keyboards lack.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), tree, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, tree, [tree] {
+        const QPoint at = tree->visualRect(tree->currentIndex()).center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree->viewport(), &request);
+    });
     return tree;
 }
 

@@ -45,6 +45,19 @@ QByteArray takeRootProperty()
     return shown.startsWith("_ZEMWM_COMMAND = ") ? shown.mid(17).trimmed() : QByteArray();
 }
 
+// Takes the window's requests for the row menu instead of showing it, and keeps their reasons.
+struct MenuRequests : QObject
+{
+    QVector<QContextMenuEvent::Reason> reasons;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        reasons.append(static_cast<QContextMenuEvent*>(event)->reason());
+        return true;
+    }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -491,6 +504,11 @@ void TestMainWindow::filterAndFindKey()
     // Down leads to the rows found, and Tab from there on to the key panel below them.
     QTest::keyClick(filter, Qt::Key_Down);
     QTRY_VERIFY(form->findChild<QTreeWidget*>()->hasFocus());
+    MenuRequests requests;
+    form->installEventFilter(&requests);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    form->removeEventFilter(&requests);
+    QCOMPARE(requests.reasons, QVector<QContextMenuEvent::Reason>{QContextMenuEvent::Keyboard});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form->findChild<QGroupBox*>("keyGroupBox")->isAncestorOf(QApplication::focusWidget()));
     // Escape empties the filter, and the groups are open as they were before.
