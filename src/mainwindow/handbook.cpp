@@ -25,7 +25,8 @@ QString Handbook::editingText()
               "<p>Type into the field above the tree (Ctrl+F) to see only the rows whose action, "
               "function, command or key holds the text; a key may be typed as Ctrl+Alt+T or "
               "Ctrl|Alt|t. <b>Find key</b> records a combination and shows who holds it, or says that "
-              "it is free.</p>") +
+              "it is free. Down goes from the field to the rows shown and Tab on to the panel below "
+              "them; the Menu key or Shift+F10 opens a row's menu.</p>") +
            tr("<h3>The keyboard</h3>"
               "<p><b>View, Keyboard</b> shows a keyboard drawn for your own layout. Tick Ctrl, Alt, Shift "
               "or Super to see what each key does with them held: free (plain), bound by your file "
