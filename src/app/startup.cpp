@@ -79,6 +79,15 @@ void replayHeld()
     held.clear();
 }
 
+bool displayDidNotAnswer()
+{
+    const std::lock_guard<std::mutex> guard(heldLock);
+    return std::any_of(held.cbegin(), held.cend(), [](const HeldMessage& message) {
+        return message.category == "qt.qpa.xcb" &&
+               message.text.startsWith(QLatin1String("could not connect"));
+    });
+}
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
@@ -88,13 +97,7 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     }
     // Qt aborts when no platform plugin starts; when that is because the display did not answer,
     // the user is told so in one line and not in Qt's five.
-    heldLock.lock();
-    const bool noConnection = std::any_of(held.cbegin(), held.cend(), [](const HeldMessage& message) {
-        return message.category == "qt.qpa.xcb" &&
-               message.text.startsWith(QLatin1String("could not connect"));
-    });
-    heldLock.unlock();
-    if (noConnection)
+    if (displayDidNotAnswer())
         displayFailed();
     replayHeld();
     handlerBefore(type, context, text);

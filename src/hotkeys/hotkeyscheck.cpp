@@ -53,6 +53,22 @@ bool swallowsTyping(const QString& storedKey)
     return !chord && key < 0x01000000 && QChar::isPrint(uint(key));
 }
 
+// The findings a file's line and a binding's row both tell, in the same words.
+QString unreadableKey(const QString& key)
+{
+    return HotkeysCheck::tr("the key %1 cannot be read").arg(key);
+}
+
+QString missingProgram(const QString& command)
+{
+    return HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(command));
+}
+
+QString takesTyping(const QString& key)
+{
+    return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
+}
+
 } // namespace
 
 QVector<Finding> checkHotkeysFile(const QString& path, CheckScope scope)
@@ -90,7 +106,7 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         const QString stored =
             everything ? fromFileKey(QString::fromLocal8Bit(line.key), &readable) : QString();
         if (!readable)
-            say(true, "unreadable-key", HotkeysCheck::tr("the key %1 cannot be read").arg(key()));
+            say(true, "unreadable-key", unreadableKey(key()));
         if (overridden.contains(i))
             say(false, "duplicate-key",
                 HotkeysCheck::tr("the key %1 does not count: line %2 binds the same key")
@@ -104,12 +120,10 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         if (!everything)
             continue;
         if (!function && value != QLatin1String("Disable") && !programExists(value)) {
-            say(false, "missing-program",
-                HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(value)));
+            say(false, "missing-program", missingProgram(value));
         }
         if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
-            say(false, "swallows-typing",
-                HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key()));
+            say(false, "swallows-typing", takesTyping(key()));
     }
     return findings;
 }
@@ -144,14 +158,11 @@ QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
     const QString key = printableText(QString::fromLocal8Bit(model.fileKeyOf(binding)));
     if (problems & MissingProgram)
         findings.append(
-            {QString(), line, false, QStringLiteral("missing-program"),
-             HotkeysCheck::tr("the program of \"%1\" is not installed").arg(printableText(binding.command))});
+            {QString(), line, false, QStringLiteral("missing-program"), missingProgram(binding.command)});
     if (problems & UnreadableKey)
-        findings.append({QString(), line, true, QStringLiteral("unreadable-key"),
-                         HotkeysCheck::tr("the key %1 cannot be read").arg(key)});
+        findings.append({QString(), line, true, QStringLiteral("unreadable-key"), unreadableKey(key)});
     if (problems & SwallowsTyping)
-        findings.append({QString(), line, false, QStringLiteral("swallows-typing"),
-                         HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key)});
+        findings.append({QString(), line, false, QStringLiteral("swallows-typing"), takesTyping(key)});
     return findings;
 }
 
