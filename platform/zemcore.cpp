@@ -126,6 +126,11 @@ const std::string& GetZemDir(ZemDir which)
     return systemDir;
 }
 
+std::string zemUserConfigDir()
+{
+    return withoutTrailingSlash(userConfigDir()).toUtf8().toStdString();
+}
+
 std::string zemSessionConfigSuffix(WhatZemSession)
 {
     return qgetenv("ZEM_SESSION_SUFFIX").toStdString();

@@ -25,5 +25,9 @@ void zemInstallTranslations();
 // so that the first start of a new account can write its hotkeys file there.
 const std::string& GetZemDir(ZemDir which);
 
+// The user's directory as GetZemDir(ZEM_USER_CONFIG_DIR) names it, without creating it: for
+// programs that only look, or that create it only when they write there.
+std::string zemUserConfigDir();
+
 // Appended to configuration file names; empty unless the session asks for its own files.
 std::string zemSessionConfigSuffix(WhatZemSession which);

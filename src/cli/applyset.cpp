@@ -3,6 +3,7 @@
 #include "entryremoval.h"
 #include "filechange.h"
 #include "functioncatalogue.h"
+#include "hotkeyscheck.h"
 #include "hotkeysfile.h"
 #include "hotkeyslines.h"
 #include "hotkeysmodel.h"
@@ -30,9 +31,65 @@ struct Item
     State state = State::Present;
 };
 
+// Whether the bytes are UTF-8 throughout: JSON is, and a list that is not would have its
+// commands' bytes replaced silently.
+bool isUtf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// What is wrong with one item of the list, each problem in its words; the item as read.
+QStringList readItem(const QJsonValue& value, Item* item)
+{
+    static const QHash<QString, State> states{{"present", State::Present},
+                                              {"absent", State::Absent},
+                                              {"reset", State::Reset},
+                                              {"disabled", State::Disabled}};
+    if (!value.isObject())
+        return {ZemHotkeys::tr("is no object of key, target and state")};
+    const QJsonObject object = value.toObject();
+    QStringList problems;
+    for (const QString& field : object.keys()) {
+        if (field != QLatin1String("key") && field != QLatin1String("target") &&
+            field != QLatin1String("state"))
+            problems << ZemHotkeys::tr("unknown field \"%1\"").arg(printableText(field));
+    }
+    const QJsonValue key = object.value(QLatin1String("key"));
+    const QJsonValue target = object.value(QLatin1String("target"));
+    const QJsonValue state = object.value(QLatin1String("state"));
+    item->typed = key.toString();
+    item->key = fileKeyFromTyped(item->typed);
+    item->identity = keyIdentity(item->key);
+    item->target = target.toString();
+    item->state = states.value(state.toString(), State::Present);
+    if (!key.isString())
+        problems << ZemHotkeys::tr("the key must be a string");
+    else if (item->key.isEmpty())
+        problems << ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(item->typed));
+    if (!target.isUndefined() && !target.isString())
+        problems << ZemHotkeys::tr("the target must be a string");
+    // A state is one of four words; anything else (a misspelt one, null, false) is no default.
+    if (!state.isUndefined() && !states.contains(state.toString()))
+        problems << (state.isString()
+                         ? ZemHotkeys::tr("unknown state \"%1\"").arg(printableText(state.toString()))
+                         : ZemHotkeys::tr("the state must be present, absent, reset or disabled"));
+    if (item->state == State::Present && problems.isEmpty()) {
+        // The target as given: nothing is trimmed or folded, so what set refuses is refused.
+        const QString problem = item->target.isEmpty() ? ZemHotkeys::tr("a present binding needs a target")
+                                                       : targetProblem(item->target);
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
 // The list, or what is wrong with it: every problem, by item.
 QVector<Item> readItems(const QByteArray& json, QStringList* problems)
 {
+    if (!isUtf8(json)) {
+        *problems << ZemHotkeys::tr("the list is not UTF-8 text");
+        return {};
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -45,38 +102,13 @@ QVector<Item> readItems(const QByteArray& json, QStringList* problems)
         *problems << ZemHotkeys::tr("the list is no JSON array of bindings");
         return {};
     }
-    static const QHash<QString, State> states{{"present", State::Present},
-                                              {"absent", State::Absent},
-                                              {"reset", State::Reset},
-                                              {"disabled", State::Disabled}};
     QVector<Item> items;
     const QJsonArray array = document.array();
     for (int i = 0; i < array.size(); ++i) {
-        const QJsonObject object = array.at(i).toObject();
         Item item;
-        item.typed = object.value(QLatin1String("key")).toString();
-        item.key = fileKeyFromTyped(item.typed);
-        item.identity = keyIdentity(item.key);
-        item.target = object.value(QLatin1String("target")).toString().trimmed();
-        const QString state = object.value(QLatin1String("state")).toString(QStringLiteral("present"));
-        item.state = states.value(state, State::Present);
         const QString where = ZemHotkeys::tr("item %1").arg(i + 1);
-        if (item.key.isEmpty())
-            *problems << where + ": " +
-                             ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(item.typed));
-        if (!states.contains(state))
-            *problems << where + ": " + ZemHotkeys::tr("unknown state \"%1\"").arg(printableText(state));
-        if (states.contains(state) && item.state == State::Present) {
-            const bool function = item.target.startsWith(QLatin1String("ZEMWM_"));
-            const QString problem = item.target.isEmpty() ? ZemHotkeys::tr("a present binding needs a target")
-                                    : function && !HotkeysModel::functionNames().contains(item.target)
-                                        ? ZemHotkeys::tr("%1 is no function of the window manager")
-                                              .arg(printableText(item.target))
-                                    : function ? QString()
-                                               : commandProblem(item.target);
-            if (!problem.isEmpty())
-                *problems << where + ": " + problem;
-        }
+        for (const QString& problem : readItem(array.at(i), &item))
+            *problems << where + QLatin1String(": ") + problem;
         items << item;
     }
     return items;
@@ -192,7 +224,7 @@ public:
     int run(QVector<Item> items);
 
 private:
-    int refuse(const QStringList& conflicts);
+    int refuse();
     int merged(const QVector<Item>& items);
     int exclusive(const QVector<Item>& items);
     bool reload(const QByteArray& bytes);
@@ -202,17 +234,17 @@ private:
     const CliOptions& options;
     FileChange& change;
     QTextStream& err;
+    // Every conflict of the list, those within it and those with bindings that stay, told at once.
+    QStringList conflicts;
 };
 
 int ApplySet::run(QVector<Item> items)
 {
-    const QStringList conflicts = dropRepeats(items);
-    if (!conflicts.isEmpty() && !options.force)
-        return refuse(conflicts);
+    conflicts = dropRepeats(items);
     return options.exclusive ? exclusive(items) : merged(items);
 }
 
-int ApplySet::refuse(const QStringList& conflicts)
+int ApplySet::refuse()
 {
     for (const QString& conflict : conflicts)
         err << "zem-hotkeys: " << conflict << '\n';
@@ -263,7 +295,6 @@ int ApplySet::applyToBindings(const QVector<Item>& items)
 {
     HotkeysModel& model = change.model();
     const QHash<QByteArray, BindingId> holder = holders(model);
-    QStringList conflicts;
     for (const Item& item : items) {
         const Binding* held = model.find(holder.value(item.identity));
         if (item.state == State::Present && held && describe(*held) != item.target)
@@ -271,10 +302,15 @@ int ApplySet::applyToBindings(const QVector<Item>& items)
                              .arg(printableText(item.typed), printableText(describe(*held)));
     }
     if (!conflicts.isEmpty() && !options.force)
-        return refuse(conflicts);
-    for (const Item& item : items)
-        apply(item, model.find(holder.value(item.identity)));
-    return change.finishWithModel(ZemHotkeys::tr("every binding of the list is already there"));
+        return refuse();
+    for (const Item& item : items) {
+        const Binding* held = model.find(holder.value(item.identity));
+        if (item.state == State::Present && !(held && describe(*held) == item.target))
+            warnIfTakenFromPrograms(item.key, err);
+        apply(item, held);
+    }
+    return change.finishWithModel(ZemHotkeys::tr("the bindings of the list are applied"),
+                                  ZemHotkeys::tr("every binding of the list is already there"));
 }
 
 // One item on the bindings; `held` is the row that holds its key, if any.
@@ -287,7 +323,7 @@ void ApplySet::apply(const Item& item, const Binding* held)
         if (held && describe(*held) == item.target)
             break;
         if (held)
-            model.clearKey(heldId);
+            model.takeKey(heldId);
         model.setFileKey(item.target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(item.target)
                                                                          : model.addCommand(item.target),
                          item.key);

@@ -1,27 +1,53 @@
 #include "filechange.h"
 
+#include "hotkeyscheck.h"
 #include "hotkeysfile.h"
+#include "keyforms.h"
 #include "unifieddiff.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+#include <unistd.h>
+
+QString shownKey(const QByteArray& fileKey)
+{
+    bool readable = false;
+    const QString stored = fromFileKey(QString::fromLocal8Bit(fileKey), &readable);
+    return printableText(readable ? stored : QString::fromLocal8Bit(fileKey));
+}
+
+void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err)
+{
+    if (takesKeyFromPrograms(fileKey))
+        err << "zem-hotkeys: " << ZemHotkeys::tr("warning: %1").arg(takenFromProgramsText(shownKey(fileKey)))
+            << '\n';
+}
 
 FileChange::FileChange(const CliOptions& options, QTextStream& out, QTextStream& err)
     : options(options), out(out), err(err)
 {
     // A file that is named is taken alone, even the user's own.
     userFile = options.file.isEmpty();
-    filePath = userFile ? userHotkeysFilePath() : options.file;
+    filePath = userFile ? userHotkeysFileLocation() : options.file;
 }
 
 bool FileChange::lockAndRead()
 {
     QString reason;
+    const QString directory = QFileInfo(filePath).absolutePath();
+    // A new account's directory is made only to write there; a dry run leaves no trace, and has
+    // nothing to lock where there is no directory yet.
+    const bool directoryMissing = userFile && !QFileInfo(directory).exists();
+    if (directoryMissing && !options.dryRun)
+        QDir().mkpath(directory);
     // The lock is held from before the file is read until it is replaced, so that a writer
     // beside this one can neither lose this change nor have its own lost.
-    if (!lock.lock(filePath, &reason)) {
+    if (!(directoryMissing && options.dryRun) && !lock.lock(filePath, &reason)) {
         err << "zem-hotkeys: " << printableText(filePath) << ": " << reason << '\n';
         return false;
     }
@@ -45,7 +71,7 @@ bool FileChange::lockAndRead()
     return true;
 }
 
-int FileChange::finishWithModel(const QString& unchanged)
+int FileChange::finishWithModel(const QString& done, const QString& unchanged)
 {
     QByteArray after;
     QString reason;
@@ -53,10 +79,10 @@ int FileChange::finishWithModel(const QString& unchanged)
         err << "zem-hotkeys: " << printableText(filePath) << ": " << reason << '\n';
         return 2;
     }
-    return finish(after, unchanged);
+    return finish(after, done, unchanged);
 }
 
-int FileChange::finish(const QByteArray& after, const QString& unchanged)
+int FileChange::finish(const QByteArray& after, const QString& done, const QString& unchanged)
 {
     // A file not there yet is created only for an entry to be in it.
     const bool changed = exists ? after != before : !after.isEmpty() && after != QByteArray(emptyHotkeysFile);
@@ -66,19 +92,40 @@ int FileChange::finish(const QByteArray& after, const QString& unchanged)
         return 2;
     }
     const bool showDiff = options.dryRun || options.diff;
-    const QString diff =
+    const QByteArray diff =
         showDiff && changed
             ? unifiedDiff(before, after, exists ? filePath : QStringLiteral("/dev/null"), filePath)
-            : QString();
+            : QByteArray();
+    // Standard output holds only what scripts read: the diff, or the JSON object.
     if (options.json) {
         QJsonObject result{{"changed", changed}, {"path", filePath}};
         if (showDiff)
-            result.insert(QStringLiteral("diff"), diff);
+            result.insert(QStringLiteral("diff"), QString::fromLocal8Bit(diff));
         out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
-    } else if (!changed) {
-        out << unchanged << '\n';
     } else {
-        out << diff;
+        printDiff(diff);
     }
+    if (!changed)
+        err << unchanged << '\n';
+    else if (options.dryRun)
+        //: After a dry run: %1 says what the command would have done.
+        err << ZemHotkeys::tr("%1 (dry run: nothing was written)").arg(done) << '\n';
+    else
+        err << done << '\n';
     return 0;
+}
+
+void FileChange::printDiff(const QByteArray& diff)
+{
+    if (diff.isEmpty())
+        return;
+    // Piped to patch(1) the diff is the files' bytes; a terminal is shown them escaped, so that
+    // what a file holds cannot drive it.
+    const auto* device = qobject_cast<QFile*>(out.device());
+    if (!device || ::isatty(device->handle())) {
+        out << printableDiff(diff);
+        return;
+    }
+    out.flush();
+    out.device()->write(diff);
 }

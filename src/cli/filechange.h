@@ -6,6 +6,11 @@
 
 class QTextStream;
 
+// A key as the command line shows it in what it says ("Ctrl+Alt+T"), from its file form.
+QString shownKey(const QByteArray& fileKey);
+// A warning on standard error when the key, bound, would be taken from every program.
+void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err);
+
 // One writing command's change of a file: the file locked and read (the user's own merged with
 // the system file; a missing one as an empty file that the change creates), and at the end
 // written, or only shown with --dry-run, with what changed said as a diff or as JSON.
@@ -18,6 +23,7 @@ public:
     // False, with the reason on err, when the file cannot be locked or read.
     bool lockAndRead();
     bool isUserFile() const { return userFile; }
+    bool isDryRun() const { return options.dryRun; }
     const QString& path() const { return filePath; }
     HotkeysModel& model() { return bindings; }
     // The file's bytes as read: empty when it does not exist yet.
@@ -25,12 +31,15 @@ public:
     const QByteArray& systemBytes() const { return system; }
 
     // Ends the command with the file's new bytes, or with the model's: writes them when they
-    // differ (never on a dry run), prints the diff when asked and the JSON object, or says
-    // `unchanged` when nothing changes. Gives the exit status.
-    int finish(const QByteArray& after, const QString& unchanged);
-    int finishWithModel(const QString& unchanged);
+    // differ (never on a dry run), prints the diff when asked and the JSON object on standard
+    // output, and says on standard error what it did (`done`), or `unchanged` when nothing
+    // changes. Gives the exit status.
+    int finish(const QByteArray& after, const QString& done, const QString& unchanged);
+    int finishWithModel(const QString& done, const QString& unchanged);
 
 private:
+    void printDiff(const QByteArray& diff);
+
     const CliOptions& options;
     QTextStream& out;
     QTextStream& err;

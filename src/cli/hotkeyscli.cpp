@@ -31,6 +31,12 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -115,7 +121,7 @@ struct Target
 Target targetOf(const QString& file)
 {
     // A file that is named is taken alone, even the user's own.
-    return file.isEmpty() ? Target{userHotkeysFilePath(), true} : Target{file, false};
+    return file.isEmpty() ? Target{userHotkeysFileLocation(), true} : Target{file, false};
 }
 
 bool loadBindings(HotkeysModel& model, const Target& target, QTextStream& err)
@@ -179,17 +185,59 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
             add(key, HotkeysModel::functionNames().at(row->function), QString(),
                 functionDescription(row->function), source);
     }
-    for (const QString& key : model.disabledKeys())
-        add(QString::fromLocal8Bit(model.disabledFileKey(key)), QString(), QString(),
-            QStringLiteral("Disable"), QStringLiteral("user"));
+    for (const DisabledKey& key : model.disabledEntries())
+        add(QString::fromLocal8Bit(key.fileKey), QString(), QString(), QStringLiteral("Disable"),
+            key.source == BindingSource::System ? QStringLiteral("system") : QStringLiteral("user"));
     if (options.json)
         out << QJsonDocument(entries).toJson(QJsonDocument::Indented);
     return 0;
 }
 
+// A display that takes the connection and never answers would hold the command for ever, and a
+// blocked X call cannot be interrupted: after ten seconds the command gives up with status 2.
+class DisplayDeadline
+{
+public:
+    DisplayDeadline()
+    {
+        const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+        const QByteArray message = "zem-hotkeys: " +
+                                   ZemHotkeys::tr("the X display %1 did not answer within %2 seconds")
+                                       .arg(printableText(display))
+                                       .arg(seconds)
+                                       .toLocal8Bit() +
+                                   '\n';
+        watch = std::thread([this, message] {
+            std::unique_lock<std::mutex> held(lock);
+            if (!over.wait_for(held, std::chrono::seconds(seconds), [this] { return finished; })) {
+                std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
+                std::_Exit(Failed);
+            }
+        });
+    }
+    ~DisplayDeadline()
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            finished = true;
+        }
+        over.notify_one();
+        watch.join();
+    }
+    Q_DISABLE_COPY(DisplayDeadline)
+
+private:
+    static constexpr int seconds = 10;
+    std::mutex lock;
+    std::condition_variable over;
+    bool finished = false;
+    std::thread watch;
+};
+
 // The keys other programs on $DISPLAY hold, among those the user's merged bindings leave free.
 int checkDisplay(QVector<Finding>* findings, QTextStream& err)
 {
+    const DisplayDeadline deadline;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
     ZemKeyboard keyboard(connection);
@@ -213,8 +261,8 @@ int check(const Options& options, QTextStream& out, QTextStream& err)
 {
     QStringList files = options.words.mid(1);
     // An account that never saved a binding has no file of its own: nothing wrong with that.
-    if (files.isEmpty() && QFileInfo::exists(userHotkeysFilePath()))
-        files << userHotkeysFilePath();
+    if (files.isEmpty() && QFileInfo::exists(userHotkeysFileLocation()))
+        files << userHotkeysFileLocation();
     if (files.isEmpty() || options.words.size() == 1)
         files << systemHotkeysFilePath();
     QVector<Finding> findings;
@@ -264,6 +312,7 @@ int apply(const Options& options, QTextStream& err)
         err << "zem-hotkeys: " << printableText(path) << ": " << reason << '\n';
         return Failed;
     }
+    const DisplayDeadline deadline;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         err << "zem-hotkeys: " << ZemHotkeys::tr("no X display; the window manager cannot be told") << '\n';

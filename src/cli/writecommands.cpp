@@ -2,6 +2,7 @@
 
 #include "entryremoval.h"
 #include "filechange.h"
+#include "hotkeyscheck.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
 #include "keyforms.h"
@@ -39,16 +40,6 @@ QString trimmedBlanks(QString text)
     return text;
 }
 
-// Empty when the target can be bound: a function of the window manager or a command line.
-QString targetProblem(const QString& target)
-{
-    if (target.startsWith(QLatin1String("ZEMWM_")))
-        return HotkeysModel::functionNames().contains(target)
-                   ? QString()
-                   : ZemHotkeys::tr("%1 is no function of the window manager").arg(printableText(target));
-    return commandProblem(target);
-}
-
 } // namespace
 
 int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
@@ -67,32 +58,35 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     if (!change.lockAndRead())
         return Failed;
     HotkeysModel& model = change.model();
-    const QString already =
-        ZemHotkeys::tr("%1 already does %2").arg(options.words.at(1), printableText(target));
+    const QString shown = shownKey(key);
+    const bool function = target.startsWith(QLatin1String("ZEMWM_"));
+    const QString done = function ? ZemHotkeys::tr("%1 now does %2").arg(shown, target)
+                                  : ZemHotkeys::tr("%1 now runs %2").arg(shown, printableText(target));
+    const QString already = ZemHotkeys::tr("%1 already does %2").arg(shown, printableText(target));
     if (const Binding* holder = model.find(model.holderOfFileKey(key))) {
         if (describe(*holder) == target)
-            return change.finish(change.bytes(), already);
+            return change.finish(change.bytes(), done, already);
         if (!options.force) {
             err << "zem-hotkeys: "
                 << ZemHotkeys::tr("%1 is held by %2; --force takes it over")
-                       .arg(options.words.at(1), printableText(describe(*holder)))
+                       .arg(shown, printableText(describe(*holder)))
                 << '\n';
             return KeyTaken;
         }
-        model.clearKey(holder->id);
+        model.takeKey(holder->id);
     }
-    const BindingId row =
-        target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(target) : model.addCommand(target);
+    warnIfTakenFromPrograms(key, err);
+    const BindingId row = function ? model.rowForFunction(target) : model.addCommand(target);
     model.setFileKey(row, key);
-    return change.finishWithModel(already);
+    return change.finishWithModel(done, already);
 }
 
 namespace {
 
-// unset and disable: one key, the file's bindings changed by `edit`; `unchanged` says so when
-// nothing changes.
-int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, const QString& unchanged,
-              const std::function<void(HotkeysModel&, const QByteArray&)>& edit)
+// unset and disable: one key, the file's bindings changed by `edit`; `done` and `unchanged`
+// say what became of the key.
+int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, const QString& done,
+              const QString& unchanged, const std::function<void(HotkeysModel&, const QByteArray&)>& edit)
 {
     if (options.words.size() != 2)
         return UsageError;
@@ -103,15 +97,15 @@ int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, con
     if (!change.lockAndRead())
         return Failed;
     edit(change.model(), key);
-    return change.finishWithModel(unchanged.arg(printableText(options.words.at(1))));
+    return change.finishWithModel(done.arg(shownKey(key)), unchanged.arg(shownKey(key)));
 }
 
 } // namespace
 
 int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 {
-    return changeKey(options, out, err, ZemHotkeys::tr("%1 is already free"),
-                     [](HotkeysModel& model, const QByteArray& key) {
+    return changeKey(options, out, err, ZemHotkeys::tr("%1 is now free"),
+                     ZemHotkeys::tr("%1 is already free"), [](HotkeysModel& model, const QByteArray& key) {
                          const Binding* holder = model.find(model.holderOfFileKey(key));
                          if (!holder)
                              return;
@@ -124,7 +118,8 @@ int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 
 int disableCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 {
-    return changeKey(options, out, err, ZemHotkeys::tr("%1 is already switched off"),
+    return changeKey(options, out, err, ZemHotkeys::tr("%1 is now switched off"),
+                     ZemHotkeys::tr("%1 is already switched off"),
                      [](HotkeysModel& model, const QByteArray& key) { model.disableKey(key); });
 }
 
@@ -148,12 +143,15 @@ int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
         return Failed;
     const QByteArray& bytes = change.bytes();
     if (all)
-        return change.finish(withoutEntries(bytes), ZemHotkeys::tr("there are no bindings of your own"));
+        return change.finish(withoutEntries(bytes), ZemHotkeys::tr("every binding of your own is removed"),
+                             ZemHotkeys::tr("there are no bindings of your own"));
     if (!key.isEmpty())
         return change.finish(withoutEntriesOfKeys(bytes, {keyIdentity(key)}),
-                             ZemHotkeys::tr("%1 has no binding of your own").arg(printableText(what)));
+                             ZemHotkeys::tr("%1 is as the system file gives it").arg(shownKey(key)),
+                             ZemHotkeys::tr("%1 has no binding of your own").arg(shownKey(key)));
     const QByteArray function = what.toLatin1();
     return change.finish(
         withoutEntriesOfFunction(bytes, function, keysOfFunction(change.systemBytes(), function)),
+        ZemHotkeys::tr("%1 is as the system file gives it").arg(what),
         ZemHotkeys::tr("%1 is already as the system file gives it").arg(what));
 }

@@ -69,6 +69,24 @@ QString takesTyping(const QString& key)
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
 }
 
+QString shownKeyOf(const QByteArray& fileKey)
+{
+    const QString stored = fromFileKey(QString::fromLocal8Bit(fileKey));
+    const QString shown =
+        QKeySequence::fromString(stored, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+    return printableText(shown.isEmpty() ? QString::fromLocal8Bit(fileKey) : shown);
+}
+
+// The catalogue's function whose name is the text in another letter case; empty for none.
+QString functionLike(const QString& text)
+{
+    for (const QString& name : catalogueFunctionNames()) {
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
 } // namespace
 
 QVector<Finding> checkHotkeysFile(const QString& path, CheckScope scope)
@@ -124,6 +142,8 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         }
         if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
             say(false, "swallows-typing", takesTyping(key()));
+        if (readable && value != QLatin1String("Disable") && takesKeyFromPrograms(line.key))
+            say(false, "key-taken-from-programs", takenFromProgramsText(shownKeyOf(line.key)));
     }
     return findings;
 }
@@ -147,6 +167,8 @@ int bindingProblems(const HotkeysModel& model, const Binding& binding)
                        folded.contains("super") || folded.contains("win|");
     if (readable && !chord && swallowsTyping(binding.key))
         problems |= SwallowsTyping;
+    if (readable && !chord && takesKeyFromPrograms(fileKey))
+        problems |= TakenFromPrograms;
     return problems;
 }
 
@@ -163,6 +185,9 @@ QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
         findings.append({QString(), line, true, QStringLiteral("unreadable-key"), unreadableKey(key)});
     if (problems & SwallowsTyping)
         findings.append({QString(), line, false, QStringLiteral("swallows-typing"), takesTyping(key)});
+    if (problems & TakenFromPrograms)
+        findings.append({QString(), line, false, QStringLiteral("key-taken-from-programs"),
+                         takenFromProgramsText(shownKeyOf(model.fileKeyOf(binding)))});
     return findings;
 }
 
@@ -199,4 +224,63 @@ QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindin
         }
     }
     return findings;
+}
+
+QString targetProblem(const QString& target)
+{
+    if (target.startsWith(QLatin1String("ZEMWM_"))) {
+        if (catalogueFunctionIndex(target) >= 0)
+            return QString();
+        const QString meant = functionLike(target);
+        const QString unknown =
+            HotkeysCheck::tr("%1 is no function of the window manager").arg(printableText(target));
+        //: %1 says what is wrong, %2 is the function's name as the window manager spells it.
+        return meant.isEmpty() ? unknown : HotkeysCheck::tr("%1; did you mean %2?").arg(unknown, meant);
+    }
+    if (const QString problem = commandProblem(target); !problem.isEmpty())
+        return problem;
+    const QString meant = functionLike(target);
+    if (meant.isEmpty() || programExists(target))
+        return QString();
+    return HotkeysCheck::tr("%1 is no function of the window manager, and no program of that name is "
+                            "installed; did you mean %2?")
+        .arg(printableText(target), meant);
+}
+
+bool takesKeyFromPrograms(const QByteArray& fileKey)
+{
+    int modifiers = 0;
+    quint32 keysym = 0;
+    if (!keyParts(fileKey, &modifiers, &keysym) || (modifiers & ~ShiftModifierBit))
+        return false;
+    switch (keysym) {
+    case 0xff1b: // Escape
+    case 0xff50: // Home
+    case 0xff51: // Left
+    case 0xff52: // Up
+    case 0xff53: // Right
+    case 0xff54: // Down
+    case 0xff55: // Prior
+    case 0xff56: // Next
+    case 0xff57: // End
+    case 0xff63: // Insert
+    case 0xff95: // KP_Home
+    case 0xff96: // KP_Left
+    case 0xff97: // KP_Up
+    case 0xff98: // KP_Right
+    case 0xff99: // KP_Down
+    case 0xff9a: // KP_Prior
+    case 0xff9b: // KP_Next
+    case 0xff9c: // KP_End
+    case 0xff9e: // KP_Insert
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString takenFromProgramsText(const QString& shownKey)
+{
+    //: %1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.
+    return HotkeysCheck::tr("%1 alone would be taken from every program on this display").arg(shownKey);
 }

@@ -20,7 +20,8 @@ enum class CheckScope { Everything, NoBindingShows };
 // What is worth telling about a hotkeys file: a file that cannot be read or holds no
 // [ShortCutKeys] section, a key that cannot be read, a function the window manager does not
 // have (errors); a line of a key that does not count, a command whose program is not installed,
-// a single character without Ctrl, Alt or Meta (warnings). In the order of the lines.
+// a single character without Ctrl, Alt or Meta, a key every program needs bound alone
+// (warnings). In the order of the lines.
 QVector<Finding> checkHotkeysFile(const QString& path, CheckScope scope = CheckScope::Everything);
 
 class HotkeysEntries;
@@ -33,13 +34,19 @@ class ZemKeyboard;
 struct Binding;
 
 // What is worth telling about one binding as the editor holds it: a key that cannot be read, a
-// command whose program is not installed, a single character without Ctrl, Alt or Meta. The
+// command whose program is not installed, a single character without Ctrl, Alt or Meta, a key
+// every program needs bound alone. The
 // findings have no path; their line is the one the binding was read from, if any.
 QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding);
 
 // The same findings as flags, without their texts: cheap enough to ask of thousands of rows
 // after every edit, and to keep for each of them.
-enum BindingProblem { UnreadableKey = 0x1, MissingProgram = 0x2, SwallowsTyping = 0x4 };
+enum BindingProblem {
+    UnreadableKey = 0x1,
+    MissingProgram = 0x2,
+    SwallowsTyping = 0x4,
+    TakenFromPrograms = 0x8
+};
 int bindingProblems(const HotkeysModel& model, const Binding& binding);
 
 // The combinations other programs on the display hold: every key of a PC keyboard under each of
@@ -48,3 +55,16 @@ int bindingProblems(const HotkeysModel& model, const Binding& binding);
 // warning on line 0 of `displayName`.
 QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
                                const QString& displayName);
+
+// Why a target cannot be bound: a name beginning with ZEMWM_ that is no function of the window
+// manager, a command line the file cannot hold, or a function's name in another letter case
+// ("zemwm_lock") where no program of that name is installed, which would silently run nothing.
+// A name close to a function's says which one was meant. Empty when the target can be bound.
+QString targetProblem(const QString& target);
+
+// Whether the key, with no modifier but Shift, is one every program needs: Escape, an arrow,
+// Home, End, Page Up, Page Down or Insert, on the keypad too. Bound, the window manager takes it
+// from every program on the display.
+bool takesKeyFromPrograms(const QByteArray& fileKey);
+// Says so of the key as it is shown: "Esc alone would be taken from every program on this display".
+QString takenFromProgramsText(const QString& shownKey);

@@ -13,9 +13,9 @@
 
 namespace {
 
-QString hotkeysFileIn(ZemDir dir)
+QString hotkeysFileIn(const std::string& dir)
 {
-    return QString::fromStdString(GetZemDir(dir)) + QLatin1String("/keyshortcutrc") +
+    return QString::fromStdString(dir) + QLatin1String("/keyshortcutrc") +
            QString::fromStdString(zemSessionConfigSuffix(ZEM_CURRENT_SESSION));
 }
 
@@ -34,12 +34,17 @@ struct HotkeysFile
 
 QString userHotkeysFilePath()
 {
-    return hotkeysFileIn(ZEM_USER_CONFIG_DIR);
+    return hotkeysFileIn(GetZemDir(ZEM_USER_CONFIG_DIR));
+}
+
+QString userHotkeysFileLocation()
+{
+    return hotkeysFileIn(zemUserConfigDir());
 }
 
 QString systemHotkeysFilePath()
 {
-    return hotkeysFileIn(ZEM_SYSTEM_CONFIG_DIR);
+    return hotkeysFileIn(GetZemDir(ZEM_SYSTEM_CONFIG_DIR));
 }
 
 namespace {

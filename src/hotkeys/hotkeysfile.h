@@ -10,8 +10,11 @@ inline constexpr char emptyHotkeysFile[] = "[ShortCutKeys]\n";
 // Larger files are no hotkeys files; refusing them early keeps a stray path from eating memory.
 inline constexpr qint64 largestHotkeysFile = 16 * 1024 * 1024;
 
-// The user's own hotkeys file, which is shown merged with the system one.
+// The user's own hotkeys file, which is shown merged with the system one. Its directory is
+// created when missing, so that a first start can write there.
 QString userHotkeysFilePath();
+// The same path, its directory left as it is: for what only looks, or writes later.
+QString userHotkeysFileLocation();
 // The system-wide hotkeys file that supplies every user's defaults.
 QString systemHotkeysFilePath();
 

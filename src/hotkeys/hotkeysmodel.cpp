@@ -223,8 +223,17 @@ void HotkeysModel::clearKey(BindingId id)
 
 bool HotkeysModel::disableKey(const QByteArray& fileKey)
 {
-    if (isDisabledFileKey(fileKey))
-        return false;
+    const QByteArray identity = keyIdentity(fileKey);
+    for (DisabledKey& d : disabled) {
+        if (keyIdentity(d.fileKey) != identity)
+            continue;
+        // Off by the system file alone: the user asks for a line of their own, which stays when
+        // the administrator changes the system file.
+        if (d.source == BindingSource::User)
+            return false;
+        d.source = BindingSource::User;
+        return true;
+    }
     if (const Binding* holder = find(holderOfFileKey(fileKey))) {
         const BindingId id = holder->id;
         if (!removeRow(id))
@@ -235,18 +244,31 @@ bool HotkeysModel::disableKey(const QByteArray& fileKey)
     return true;
 }
 
+void HotkeysModel::takeKey(BindingId holder)
+{
+    Binding* row = findMutable(holder);
+    if (!row)
+        return;
+    QVector<Binding>& rows = row->isCommand() ? commandRows : functionRows[row->function];
+    const bool goes = row->isCommand() ? row->source == BindingSource::System : rows.size() > 1;
+    if (goes) {
+        rows.erase(std::find_if(rows.begin(), rows.end(), [&](const Binding& b) { return b.id == holder; }));
+        return;
+    }
+    row->key.clear();
+    row->fileKey.clear();
+    row->source = BindingSource::User;
+}
+
 void HotkeysModel::reassign(BindingId holder, BindingId target)
 {
-    Binding* from = findMutable(holder);
-    Binding* to = findMutable(target);
-    if (!from || !to)
+    const Binding* from = find(holder);
+    if (!from || !find(target))
         return;
     const Binding moved = *from;
-    // The key stays in use, so nothing is to be switched off for it.
-    from->key.clear();
-    from->fileKey.clear();
-    from->source = BindingSource::User;
-    assignKey(to, moved.key, fileKeyOf(moved), moved.keyRecorded);
+    takeKey(holder);
+    // Taking the key may have removed a row beside the target: it is looked up anew.
+    assignKey(findMutable(target), moved.key, fileKeyOf(moved), moved.keyRecorded);
 }
 
 bool HotkeysModel::canRevert(BindingId id) const

@@ -50,6 +50,9 @@ struct DisabledKey
     QString key;
     QByteArray fileKey;
     std::shared_ptr<const EntryOrigin> origin;
+    // The system file's own Disable lines are the system's: they are shown, never written into
+    // the user's file.
+    BindingSource source = BindingSource::User;
 };
 
 // The bindings of one hotkeys file, merged over the system file when it is the user's, as
@@ -77,6 +80,7 @@ public:
     QVector<const Binding*> rows() const;
     const Binding* find(BindingId id) const;
     QStringList disabledKeys() const;
+    const QVector<DisabledKey>& disabledEntries() const { return disabled; }
     // The key a disabled key is written under in the file.
     QByteArray disabledFileKey(const QString& key) const;
     // The key a binding is written under in the file.
@@ -105,8 +109,13 @@ public:
     void setFileKey(BindingId id, const QByteArray& fileKey);
     void clearKey(BindingId id);
     // The key does nothing: the row that holds it goes (a function's last row stays, keyless),
-    // and the key is written as switched off. False when it already was.
+    // and the key is written as switched off. False when the user's file already switches it off.
     bool disableKey(const QByteArray& fileKey);
+    // The key is to go to another binding: the row that holds it lets it go. A row the system
+    // file gave, or a function's further row, goes, as reading the file again would show; a
+    // command of the user's own file keeps its keyless line, and a function's last row stays
+    // without a key. Nothing is switched off, as the key stays in use.
+    void takeKey(BindingId holder);
     void setCommand(BindingId id, const QString& command);
     BindingId addCommand(const QString& command);
     // A row for the function: its keyless row, or a further one; 0 for an unknown name.

@@ -162,7 +162,7 @@ QByteArray HotkeysPatch::render(const QHash<int, QVector<const WantedEntry*>>& f
         const auto news = following.constFind(i);
         if (news != following.cend()) {
             // A new line takes the line end of the line before it; a last line without one
-            // gets one first.
+            // gets one first (and the file's end gives it up again).
             QByteArray end = lineEndOf(own);
             if (end.isEmpty()) {
                 end = "\n";
@@ -173,5 +173,11 @@ QByteArray HotkeysPatch::render(const QHash<int, QVector<const WantedEntry*>>& f
         }
         out += own;
     }
-    return out + lines.trailing();
+    out += lines.trailing();
+    // A file that ended without a line end still does, so that lines added and taken away again
+    // give back its bytes: the last line gives up the end it took or had.
+    const QByteArray& read = lines.bytes();
+    if (!read.isEmpty() && lineEndOf(read).isEmpty())
+        out.chop(lineEndOf(out).size());
+    return out;
 }

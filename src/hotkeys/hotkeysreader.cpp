@@ -113,7 +113,7 @@ void HotkeysReader::addEntries(const HotkeysEntries& file, BindingSource source)
         } else if (value == disableValue) {
             if (!disabledKeys.contains(entry.identity)) {
                 disabledKeys.insert(entry.identity);
-                fresh.disabled.append({key, fileKey, binding.origin});
+                fresh.disabled.append({key, fileKey, binding.origin, source});
             }
         } else {
             fresh.commandRows.append(binding);

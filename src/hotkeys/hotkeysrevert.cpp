@@ -82,30 +82,38 @@ void HotkeysRevert::giveBackOrKeepOff(const Binding& freed)
     const QByteArray identity = keyIdentity(freed.fileKey);
     if (freed.key.isEmpty() || model->holderOfFileKey(freed.fileKey))
         return;
-    // The row the system file gives the key to, where it has none now (a Reassign took it).
+    // The row the system file gives the key to, as reading the files again would show it: one
+    // left without a key (a Reassign took it), or a row of its own where a Reassign took that too.
     for (auto it = model->systemBindings.cbegin(); it != model->systemBindings.cend(); ++it) {
         for (const Binding& given : *it) {
             if (keyIdentity(given.fileKey) != identity)
                 continue;
-            for (Binding& row : model->functionRows[it.key()]) {
-                if (row.key.isEmpty()) {
-                    takeSystemKey(&row, given);
-                    return;
-                }
-            }
+            QVector<Binding>& rows = model->functionRows[it.key()];
+            giveBack(rows, given, [](const Binding& row) { return row.key.isEmpty(); });
+            return;
         }
     }
     for (const Binding& given : qAsConst(model->systemCommands)) {
-        if (keyIdentity(given.fileKey) != identity)
-            continue;
-        for (Binding& row : model->commandRows) {
-            if (row.key.isEmpty() && row.command == given.command) {
-                takeSystemKey(&row, given);
-                return;
-            }
+        if (keyIdentity(given.fileKey) == identity) {
+            giveBack(model->commandRows, given,
+                     [&](const Binding& row) { return row.key.isEmpty() && row.command == given.command; });
+            return;
         }
     }
     model->keepFreedKeyOff(freed);
+}
+
+void HotkeysRevert::giveBack(QVector<Binding>& rows, const Binding& given,
+                             const std::function<bool(const Binding&)>& waiting)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), waiting);
+    if (row != rows.end()) {
+        takeSystemKey(&*row, given);
+        return;
+    }
+    rows.append(given);
+    rows.last().id = ++model->lastId;
+    model->enable(given.fileKey);
 }
 
 QStringList HotkeysRevert::revertFunction(int function)

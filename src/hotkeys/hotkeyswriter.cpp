@@ -120,6 +120,8 @@ bool HotkeysWriter::write(bool userFile, QByteArray* bytes, QString* reason)
     }
     const int disabledRank = HotkeysModel::functionNames().size() + 1;
     for (const DisabledKey& key : qAsConst(model->disabled)) {
+        if (userFile && key.source != BindingSource::User)
+            continue;
         const EntryOrigin* origin = key.origin.get();
         WantedEntry entry{key.fileKey, "\"Disable\"", disabledRank, QString(), QString()};
         if (origin && origin->readAction == disableValue)

@@ -10,7 +10,12 @@
 
 namespace {
 
-enum ModifierBit { CtrlBit = 1, AltBit = 2, ShiftBit = 4, SuperBit = 8 };
+enum ModifierBit {
+    CtrlBit = CtrlModifierBit,
+    AltBit = AltModifierBit,
+    ShiftBit = ShiftModifierBit,
+    SuperBit = SuperModifierBit
+};
 
 // The modifier a word names, read as the key server reads it; 0 for none.
 int modifierBit(const QByteArray& folded)
@@ -266,6 +271,18 @@ QByteArray keyIdentity(const QByteArray& fileKey)
 bool isKeyIdentity(const QByteArray& identity)
 {
     return !identity.startsWith("p:");
+}
+
+bool keyParts(const QByteArray& fileKey, int* modifiers, quint32* keysym)
+{
+    // The identity holds both: "k:" modifiers ":" keysym in hexadecimal.
+    const QByteArray identity = keyIdentity(fileKey);
+    if (!identity.startsWith("k:"))
+        return false;
+    const int colon = identity.indexOf(':', 2);
+    *modifiers = identity.mid(2, colon - 2).toInt();
+    *keysym = identity.mid(colon + 1).toUInt(nullptr, 16);
+    return true;
 }
 
 QString unquoted(const QString& text)

@@ -33,6 +33,10 @@ QString keyFromUserText(const QString& text);
 QByteArray keyIdentity(const QByteArray& fileKey);
 // Whether the identity is that of a real key, not of a placeholder.
 bool isKeyIdentity(const QByteArray& identity);
+// The modifier bits of keyParts.
+enum KeyModifierBit { CtrlModifierBit = 1, AltModifierBit = 2, ShiftModifierBit = 4, SuperModifierBit = 8 };
+// A file key's modifiers (KeyModifierBit) and keysym; false for a key that names no keysym.
+bool keyParts(const QByteArray& fileKey, int* modifiers, quint32* keysym);
 
 // A key or value without its enclosing double quotes; text that does not both begin and end
 // with one is taken whole, so an unclosed quote loses nothing.

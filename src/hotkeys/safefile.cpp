@@ -6,11 +6,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
+
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -55,26 +60,155 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Root following another account's link would write where that account chose: refused unless
-// the link belongs to root or to the owner of the directory it stands in, as the kernel decides
-// for links in sticky directories.
-QString plantedLink(const QString& path)
+// An account's name for messages, or its number where it has none.
+QString accountName(uid_t uid)
 {
-    if (::geteuid() != 0)
-        return QString();
-    QString hop = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat link;
-        if (::lstat(encoded(hop).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-            return QString();
-        struct stat dir;
-        if (link.st_uid != 0 && (::stat(encoded(QFileInfo(hop).absolutePath()).constData(), &dir) != 0 ||
-                                 dir.st_uid != link.st_uid))
-            return HotkeysFile::tr("%1 is a symbolic link of another account").arg(hop);
-        hop = QFileInfo(hop).symLinkTarget();
-    }
-    return QString();
+    const struct passwd* entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
 }
+
+QByteArray parentOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Root following another account's link would write where that account chose: the link is
+// followed only to what that account owns itself (its dotfiles kept in a repository of its own),
+// never into a file of root's or of a third account. The link stands in `dir`.
+QString foreignLinkTarget(int dir, const struct stat& linkStat, const QByteArray& target,
+                          const QString& shownLink)
+{
+    if (::geteuid() != 0 || linkStat.st_uid == 0)
+        return QString();
+    // What the link points to; for a file still to be made, the directory it would be made in.
+    struct stat pointed;
+    if (::fstatat(dir, target.constData(), &pointed, AT_SYMLINK_NOFOLLOW) != 0 &&
+        ::fstatat(dir, parentOf(target).constData(), &pointed, 0) != 0)
+        return QString(); // nothing there to be written through: resolving it fails on its own
+    if (pointed.st_uid == linkStat.st_uid)
+        return QString();
+    return HotkeysFile::tr("%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write "
+                           "through it")
+        .arg(shownLink, accountName(linkStat.st_uid), printableText(QFile::decodeName(target)),
+             accountName(pointed.st_uid));
+}
+
+} // namespace
+
+// The place a write lands on: the directory that holds the file, opened once, and the file's
+// name in it. Every step from the root down is a directory opened without following a link,
+// and every link is read and checked, so that a link swapped in after the check is never
+// followed: whatever is done then is done on the directory that was checked.
+class WritePlace
+{
+public:
+    WritePlace() = default;
+    ~WritePlace() { closeDir(); }
+    Q_DISABLE_COPY(WritePlace)
+
+    // Follows the path's links, the last one too unless `followLast` is false. False, with the
+    // reason, where a step cannot be taken or may not be.
+    bool resolve(const QString& path, bool followLast, QString* reason);
+    int dir() const { return dirFd; }
+    const QByteArray& name() const { return fileName; }
+    // The path the place stands for, for messages.
+    QString shown() const
+    {
+        return QFile::decodeName(dirPath + (dirPath.endsWith('/') ? "" : "/") + fileName);
+    }
+    int takeDir()
+    {
+        const int fd = dirFd;
+        dirFd = -1;
+        return fd;
+    }
+
+private:
+    void closeDir()
+    {
+        if (dirFd >= 0)
+            ::close(dirFd);
+        dirFd = -1;
+    }
+    bool enter(int next, QString* reason)
+    {
+        if (next < 0) {
+            *reason = systemReason(errno);
+            return false;
+        }
+        closeDir();
+        dirFd = next;
+        return true;
+    }
+
+    int dirFd = -1;
+    QByteArray dirPath;
+    QByteArray fileName;
+};
+
+bool WritePlace::resolve(const QString& path, bool followLast, QString* reason)
+{
+    const QByteArray absolute = encoded(QFileInfo(path).absoluteFilePath());
+    QList<QByteArray> steps = absolute.split('/');
+    if (!enter(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
+        return false;
+    dirPath = "/";
+    int hops = 0;
+    while (!steps.isEmpty()) {
+        const QByteArray step = steps.takeFirst();
+        if (step.isEmpty() || step == ".")
+            continue;
+        const bool last = std::none_of(steps.cbegin(), steps.cend(),
+                                       [](const QByteArray& s) { return !s.isEmpty() && s != "."; });
+        if (step == "..") {
+            if (!enter(::openat(dirFd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
+                return false;
+            dirPath = parentOf(dirPath);
+            continue;
+        }
+        struct stat info;
+        const bool exists = ::fstatat(dirFd, step.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!exists && !(last && errno == ENOENT)) {
+            *reason = systemReason(errno);
+            return false;
+        }
+        if (exists && S_ISLNK(info.st_mode) && (followLast || !last)) {
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t length =
+                ::readlinkat(dirFd, step.constData(), target.data(), size_t(target.size()));
+            if (length < 0 || ++hops > 40) {
+                *reason = systemReason(length < 0 ? errno : ELOOP);
+                return false;
+            }
+            target.truncate(int(length));
+            const QString shownLink = QFile::decodeName(dirPath + (dirPath.endsWith('/') ? "" : "/") + step);
+            *reason = foreignLinkTarget(dirFd, info, target, shownLink);
+            if (!reason->isEmpty())
+                return false;
+            steps = target.split('/') + steps;
+            if (target.startsWith('/')) {
+                if (!enter(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
+                    return false;
+                dirPath = "/";
+            }
+            continue;
+        }
+        if (last) {
+            fileName = step;
+            return true;
+        }
+        if (!enter(::openat(dirFd, step.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                   reason))
+            return false;
+        dirPath += (dirPath.endsWith('/') ? "" : "/") + step;
+    }
+    // The path names a directory, not a file in one.
+    *reason = systemReason(EISDIR);
+    return false;
+}
+
+namespace {
 
 // Why the existing file must not be replaced; empty when it may be.
 QString refusal(const QString& target, const struct stat& old)
@@ -119,8 +253,9 @@ bool copyAttributes(int from, int to)
     return true;
 }
 
-// Writes, flushes and closes the temporary file, then gives it the name. Failures unlink it.
-bool finish(int fd, const QByteArray& temporary, const QByteArray& bytes, const QByteArray& name, bool ok,
+// Writes, flushes and closes the temporary file, then gives it the name, both in the directory
+// the place resolved to. Failures unlink it.
+bool finish(int fd, const WritePlace& place, const QByteArray& temporary, const QByteArray& bytes, bool ok,
             QString* reason)
 {
     ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -129,45 +264,38 @@ bool finish(int fd, const QByteArray& temporary, const QByteArray& bytes, const 
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.constData(), name.constData()) != 0) {
+    if (ok && ::renameat(place.dir(), temporary.constData(), place.dir(), place.name().constData()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlink(temporary.constData());
+        ::unlinkat(place.dir(), temporary.constData(), 0);
         *reason = systemReason(error);
         return false;
     }
     // The new name is on disk only once the directory is.
-    const int dir = ::open(encoded(QFileInfo(QFile::decodeName(name)).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(place.dir());
     return true;
 }
 
-int temporaryBeside(const QString& target, QByteArray* temporary)
+// A new file beside the place's, under a name no other has; -1, with errno, when none can be made.
+int temporaryBeside(const WritePlace& place, QByteArray* temporary)
 {
-    const QFileInfo info(target);
-    *temporary = encoded(info.absolutePath() + QLatin1String("/.") + info.fileName()) + ".XXXXXX";
-    return ::mkstemp(temporary->data());
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(6, 'x');
+        for (char& c : suffix)
+            c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        *temporary = '.' + place.name() + '.' + suffix;
+        const int fd = ::openat(place.dir(), temporary->constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 } // namespace
-
-QString finalTarget(const QString& path)
-{
-    QString target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = info.symLinkTarget();
-    }
-    return target;
-}
 
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reason)
 {
@@ -179,24 +307,24 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reas
         *reason = HotkeysFile::tr("The file would be larger than 16 MiB");
         return false;
     }
-    *reason = plantedLink(path);
-    if (!reason->isEmpty())
+    WritePlace place;
+    if (!place.resolve(path, true, reason))
         return false;
-    const QString target = finalTarget(path);
-    if (QFileInfo(target).isDir()) {
-        *reason = systemReason(EISDIR);
+    struct stat old;
+    const bool exists = ::fstatat(place.dir(), place.name().constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && (S_ISDIR(old.st_mode) || S_ISLNK(old.st_mode))) {
+        // A directory is no file; a link where none was a moment ago was put there meanwhile.
+        *reason = systemReason(S_ISDIR(old.st_mode) ? EISDIR : ELOOP);
         return false;
     }
-    struct stat old;
-    const bool exists = ::stat(encoded(target).constData(), &old) == 0;
     if (exists) {
-        *reason = refusal(target, old);
+        *reason = refusal(place.shown(), old);
         if (!reason->isEmpty())
             return false;
     }
 
     QByteArray temporary;
-    const int fd = temporaryBeside(target, &temporary);
+    const int fd = temporaryBeside(place, &temporary);
     if (fd < 0) {
         *reason = systemReason(errno);
         return false;
@@ -210,7 +338,8 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reas
             ok = false;
         ok = ok && ::fchmod(fd, old.st_mode & 07777) == 0;
         if (ok) {
-            const int from = ::open(encoded(target).constData(), O_RDONLY | O_CLOEXEC);
+            const int from =
+                ::openat(place.dir(), place.name().constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             ok = from >= 0 && copyAttributes(from, fd);
             if (from >= 0)
                 ::close(from);
@@ -220,18 +349,21 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reas
         ::umask(mask);
         ok = ::fchmod(fd, 0666 & ~mask) == 0;
     }
-    return finish(fd, temporary, bytes, encoded(target), ok, reason);
+    return finish(fd, place, temporary, bytes, ok, reason);
 }
 
 bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode, QString* reason)
 {
+    WritePlace place;
+    if (!place.resolve(path, false, reason))
+        return false;
     QByteArray temporary;
-    const int fd = temporaryBeside(path, &temporary);
+    const int fd = temporaryBeside(place, &temporary);
     if (fd < 0) {
         *reason = systemReason(errno);
         return false;
     }
-    return finish(fd, temporary, bytes, encoded(path), ::fchmod(fd, mode & 07777) == 0, reason);
+    return finish(fd, place, temporary, bytes, ::fchmod(fd, mode & 07777) == 0, reason);
 }
 
 DirectoryLock::~DirectoryLock()
@@ -242,12 +374,12 @@ DirectoryLock::~DirectoryLock()
 bool DirectoryLock::lock(const QString& path, QString* reason, int timeoutMs)
 {
     unlock();
-    const QString dir = QFileInfo(finalTarget(path)).absolutePath();
-    fd = ::open(encoded(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = systemReason(errno);
+    // The directory the file finally lies in, reached as a write reaches it.
+    WritePlace place;
+    if (!place.resolve(path, true, reason))
         return false;
-    }
+    const QString dir = QFileInfo(place.shown()).absolutePath();
+    fd = place.takeDir();
     QElapsedTimer waited;
     waited.start();
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

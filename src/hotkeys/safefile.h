@@ -10,18 +10,17 @@
 // new file take the old one's name. Mode, owner, group and extended attributes (ACLs) are kept;
 // a symbolic link stays a link and its target is replaced. Refused, with the file untouched: a
 // file whose owner may not write it (for root too), another account's file (unless root), a
-// file with further hard links, more than 16 MiB, and, for root, a symbolic link of another
-// account (the kernel's protected-symlink rule, applied in every directory). On failure
-// `reason` says why, in the system's words where it has them.
+// file with further hard links, more than 16 MiB, and, for root, a symbolic link anywhere on the
+// path that another account owns and that points to what that account does not own. The path is
+// followed one directory at a time, each opened without following links, and the file is made
+// and renamed in the directory so reached: a link swapped in after the checks is never followed.
+// On failure `reason` says why, in the system's words where it has them.
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reason);
 
 // Writes the bytes as a new file of that mode and renames it over `path`, whatever stands there:
-// a symbolic link at `path` is replaced, never followed. For backups beside a file.
+// a symbolic link at `path` is replaced, never followed (the directories above it are followed
+// as for writeFileSafely). For backups beside a file.
 bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode, QString* reason);
-
-// The file a path finally names, following symbolic links, so that saving through a link
-// replaces the file behind it and the link stays.
-QString finalTarget(const QString& path);
 
 // An advisory lock (flock) on the directory of a hotkeys file, held across every read-modify-
 // write of this program, so that two writers never interleave and no lock file is left behind.

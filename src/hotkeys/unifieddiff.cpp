@@ -2,6 +2,7 @@
 
 #include "hotkeysfile.h"
 
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -124,27 +125,28 @@ QVector<Edit> editScript(const QVector<QByteArray>& a, const QVector<QByteArray>
     return script;
 }
 
-QString shown(const QByteArray& line)
-{
-    QByteArray text = line;
-    if (text.endsWith('\n'))
-        text.chop(1);
-    return printableText(QString::fromLocal8Bit(text));
-}
-
 } // namespace
 
-QString unifiedDiff(const QByteArray& before, const QByteArray& after, const QString& fromName,
-                    const QString& toName)
+QString printableDiff(const QByteArray& diff)
+{
+    QStringList lines = QString::fromLocal8Bit(diff).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = printableText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QByteArray unifiedDiff(const QByteArray& before, const QByteArray& after, const QString& fromName,
+                       const QString& toName)
 {
     if (before == after)
-        return QString();
+        return QByteArray();
     const QVector<QByteArray> a = linesOf(before);
     const QVector<QByteArray> b = linesOf(after);
     const QVector<Edit> script = editScript(a, b);
     const int context = 3;
 
-    QString diff = QStringLiteral("--- %1\n+++ %2\n").arg(printableText(fromName), printableText(toName));
+    QByteArray diff = "--- " + printableText(fromName).toLocal8Bit() + "\n+++ " +
+                      printableText(toName).toLocal8Bit() + '\n';
     int i = 0;
     while (i < script.size()) {
         if (script.at(i).kind == ' ') {
@@ -172,24 +174,24 @@ QString unifiedDiff(const QByteArray& before, const QByteArray& after, const QSt
             oldBefore += script.at(j).kind != '+';
             newBefore += script.at(j).kind != '-';
         }
-        QString body;
+        QByteArray body;
         for (int j = first; j < end; ++j) {
             const Edit& edit = script.at(j);
             const QByteArray& line = edit.kind == '+' ? b.at(edit.line) : a.at(edit.line);
             oldCount += edit.kind != '+';
             newCount += edit.kind != '-';
-            body += QLatin1Char(edit.kind) + shown(line) + QLatin1Char('\n');
+            body += edit.kind + line;
             if (!line.endsWith('\n'))
-                body += QLatin1String("\\ No newline at end of file\n");
+                body += "\n\\ No newline at end of file\n";
         }
         const int oldStart = oldCount ? oldBefore + 1 : oldBefore;
         const int newStart = newCount ? newBefore + 1 : newBefore;
         // As diff(1) writes it: a range of one line is its line number alone.
         const auto range = [](int start, int count) {
-            return count == 1 ? QString::number(start) : QStringLiteral("%1,%2").arg(start).arg(count);
+            return count == 1 ? QByteArray::number(start)
+                              : QByteArray::number(start) + ',' + QByteArray::number(count);
         };
-        diff += QStringLiteral("@@ -%1 +%2 @@\n").arg(range(oldStart, oldCount), range(newStart, newCount)) +
-                body;
+        diff += "@@ -" + range(oldStart, oldCount) + " +" + range(newStart, newCount) + " @@\n" + body;
         i = end;
     }
     return diff;

@@ -34,6 +34,13 @@ bool isSuperKey(int key)
     return key == Qt::Key_Super_L || key == Qt::Key_Super_R;
 }
 
+// The X keysyms of the keypad, KP_Space to KP_Equal. Qt marks only those up to KP_9 as keypad
+// keys: its KP_Equal arrives as the = of the main keyboard, which the window manager tells apart.
+bool isKeypadKeysym(quint32 keysym)
+{
+    return keysym >= 0xff80 && keysym <= 0xffbd;
+}
+
 } // namespace
 
 KKeySequenceButton::KKeySequenceButton(KKeySequenceWidgetPrivate* d, QWidget* parent)
@@ -94,6 +101,8 @@ void KKeySequenceButton::keyPressEvent(QKeyEvent* event)
         held = quint32(event->modifiers()) & fiveModifiers;
         if (isSuperKey(key))
             held |= Qt::MetaModifier;
+        if (isKeypadKeysym(event->nativeVirtualKey()))
+            held |= Qt::KeypadModifier;
 
         if (!d->recording) {
             if (key == Qt::Key_Return || key == Qt::Key_Space) {

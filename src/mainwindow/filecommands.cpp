@@ -51,8 +51,9 @@ bool FileCommands::readAsCurrent(const QString& path)
                      file->error().toLocal8Bit().constData());
         return false;
     }
-    std::fprintf(stderr, "files %s %s\n", path.toLocal8Bit().constData(),
-                 file->systemPath().toLocal8Bit().constData());
+    // A name's line break or escape would otherwise reach the terminal as it stands.
+    std::fprintf(stderr, "files %s %s\n", printableText(path).toLocal8Bit().constData(),
+                 printableText(file->systemPath()).toLocal8Bit().constData());
     makeCurrent(path);
     emit loaded();
     // A loaded file has nothing to undo and no unsaved edits; as the window manager's own file

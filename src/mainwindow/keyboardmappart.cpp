@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -100,8 +99,15 @@ void KeyboardMapPart::build()
     dockWidget->setWidget(contents);
     connect(mapView, &KeyboardMapView::keyActivated, this, &KeyboardMapPart::activate);
 
-    keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
+    ensureKeyboard();
     model.setLayout(keyboard->levels());
+}
+
+void KeyboardMapPart::ensureKeyboard()
+{
+    if (keyboard)
+        return;
+    keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -146,7 +152,8 @@ void KeyboardMapPart::probeHeldKeys()
 
 bool KeyboardMapPart::isHeldElsewhere(const QByteArray& fileKey)
 {
-    build();
+    // Asked before a recorded key is given: the keyboard alone, without drawing the map.
+    ensureKeyboard();
     // The key that gives the keysym, and the modifiers with it, Shift where the keysym needs it.
     const QList<QByteArray> parts = fileKey.split('|');
     int modifiers = 0;
@@ -179,19 +186,12 @@ void KeyboardMapPart::activate(int index)
     }
     if (key.state == State::NotAShortcut)
         return;
-    if (key.state == State::HeldElsewhere &&
-        QMessageBox::warning(window, tr("Held by another program"),
-                             tr("%1 is held by another program on this display; the window manager may not "
-                                "get it.\nAssign it all the same?")
-                                 .arg(key.combination),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
     const BindingId row = rows->bindingAt(tree->currentItem());
     if (!row) {
         window->statusBar()->showMessage(tr("Choose a row first, then the key for it"));
         return;
     }
-    // The same edit as a recording: its conflicts, its step to undo.
+    // The same edit as a recording: its conflicts and questions, its step to undo.
     panel->recordFor(row, QKeySequence::fromString(fromFileKey(QString::fromLatin1(key.fileKey)),
                                                    QKeySequence::PortableText));
 }
@@ -202,7 +202,8 @@ bool KeyboardMapPart::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     // The layout changed under the editor: the caps, and what each key gives, follow.
     keyboard->reload();
-    model.setLayout(keyboard->levels());
+    if (mapView)
+        model.setLayout(keyboard->levels());
     probed = -1;
     refresh();
     return false;

@@ -46,6 +46,7 @@ public:
 
 private:
     void build();
+    void ensureKeyboard();
     void activate(int index);
     void probeHeldKeys();
 

@@ -2,6 +2,8 @@
 
 #include "bindingtree.h"
 #include "editcommands.h"
+#include "hotkeyscheck.h"
+#include "keyforms.h"
 #include "kkeysequencewidget.h"
 
 #include <QButtonGroup>
@@ -22,6 +24,9 @@ KeyPanel::KeyPanel(QWidget* parent) : QGroupBox(parent)
     assign->setObjectName(QStringLiteral("customKeyRadio"));
     keys = new KKeySequenceWidget(this);
     keys->setObjectName(QStringLiteral("keyWidget"));
+    // A file holds one combination a key: a recording ends at the first, and whatever is pressed
+    // next (Ctrl+S) is the window's again.
+    keys->setMultiKeyShortcutsAllowed(false);
     clear = new QRadioButton(QCoreApplication::translate("KeysConfForm", "Clear Key"), this);
     clear->setObjectName(QStringLiteral("noKeyRadio"));
     //: Spoken by screen readers for the key recorder of the key panel.
@@ -112,8 +117,40 @@ void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
         edits->moveKey(model->holderOf(key, id), id);
         return;
     }
+    if (!mayGive(sequence)) {
+        showBinding(id);
+        return;
+    }
     showRecorded(sequence);
     edits->giveKey(id, key);
+}
+
+bool KeyPanel::mayGive(const QKeySequence& sequence)
+{
+    const QByteArray fileKey = fileKeyOf(sequence.toString(QKeySequence::PortableText)).toLocal8Bit();
+    const QString shown = sequence.toString(QKeySequence::NativeText);
+    if (takesKeyFromPrograms(fileKey))
+        return confirm(QCoreApplication::translate("KeysConfForm", "A key every program needs"),
+                       //: %1 says that the key alone would be taken from every program.
+                       QCoreApplication::translate("KeysConfForm", "%1.\nAssign it all the same?")
+                           .arg(takenFromProgramsText(shown)));
+    if (heldElsewhere && heldElsewhere(fileKey))
+        return confirm(QCoreApplication::translate("KeysConfForm", "Held by another program"),
+                       QCoreApplication::translate("KeysConfForm",
+                                                   "%1 is held by another program on this display; the "
+                                                   "window manager may not get it.\nAssign it all the same?")
+                           .arg(shown));
+    return true;
+}
+
+bool KeyPanel::confirm(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::Cancel, this);
+    //: Gives the key to the row all the same.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("KeysConfForm", "Assign"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool KeyPanel::isHeld(const QKeySequence& sequence, BindingId id, bool ask)

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class BindingTree;
 class EditCommands;
 class KKeySequenceWidget;
@@ -21,6 +23,9 @@ public:
     explicit KeyPanel(QWidget* parent);
     // What the panel edits, and where it finds a binding's name for its question.
     void setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree);
+    // Whether another program on the display holds a combination (file form), asked before a
+    // key no row holds is given.
+    void setHeldElsewhere(std::function<bool(const QByteArray&)> test) { heldElsewhere = std::move(test); }
 
     QRadioButton* assignRadio() const { return assign; }
     QRadioButton* clearRadio() const { return clear; }
@@ -36,7 +41,9 @@ public:
     // Shows the binding's key; with no binding the panel is off.
     void showBinding(BindingId id);
     // A recorded key for the binding: given to it, or, when another row holds it and the user
-    // chooses Reassign, moved here from that row.
+    // chooses Reassign, moved here from that row. A key every program needs, or one another
+    // program holds, is given only when the user says so. At most one question is asked, in
+    // that order; a key not given leaves the row's own key shown.
     void recordFor(BindingId id, const QKeySequence& sequence);
     // Whether another row than `id` holds the key; `ask` tells the user and asks whether to move it.
     bool isHeld(const QKeySequence& sequence, BindingId id, bool ask);
@@ -45,6 +52,10 @@ public:
 private:
     // True when the user chose to move the key here (Reassign), false to keep it where it is.
     bool askReassign(const QKeySequence& key, BindingId holder);
+    // Whether a key no row holds may be given: asked where it is one every program needs, or
+    // one another program holds. Cancel is the default, so Escape or Enter keeps the old key.
+    bool mayGive(const QKeySequence& key);
+    bool confirm(const QString& title, const QString& text);
 
     QRadioButton* assign = nullptr;
     KKeySequenceWidget* keys = nullptr;
@@ -52,5 +63,6 @@ private:
     EditCommands* edits = nullptr;
     const HotkeysModel* model = nullptr;
     const BindingTree* tree = nullptr;
+    std::function<bool(const QByteArray&)> heldElsewhere;
     bool reassignChosen = false;
 };

@@ -79,6 +79,7 @@ void KeysConfForm::createCentralParts()
     keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
     keyboardMap = new KeyboardMapPart(this, &model, keysTree, bindingTree.get(), filterBar, keyPanel);
+    keyPanel->setHeldElsewhere([this](const QByteArray& key) { return keyboardMap->isHeldElsewhere(key); });
     problems = new ProblemsPart(this, edited, bindingTree.get());
 }
 

@@ -47,7 +47,8 @@ private:
 
 void TestCli::init()
 {
-    write(QStringLiteral("system/keyshortcutrc"), "Alt|F4=ZEMWM_CLOSE\nCtrl|Alt|t=\"sh -c true\"\n");
+    write(QStringLiteral("system/keyshortcutrc"),
+          "Alt|F4=ZEMWM_CLOSE\nCtrl|Alt|t=\"sh -c true\"\nCtrl|Alt|Delete=\"Disable\"\n");
     write(QStringLiteral("user/keyshortcutrc"), "Alt|F5=ZEMWM_LOCK\nCtrl|q=\"Disable\"\n");
 }
 
@@ -118,9 +119,11 @@ void TestCli::check_data()
         << QByteArray(":2: warning: the program of \"no-such-program -x\" is not installed\n"
                       ":3: warning: the program of \"/no/such/dir/prog\" is not installed\n")
         << 1;
-    QTest::newRow("one character alone swallows typing")
-        << QByteArray("None|q=ZEMWM_CLOSE\n")
-        << QByteArray(":2: warning: the key None|q alone takes a character from typing\n") << 1;
+    QTest::newRow("one character alone swallows typing; a key every program needs is taken from them")
+        << QByteArray("None|q=ZEMWM_CLOSE\nShift|KP_Left=ZEMWM_LOCK\n")
+        << QByteArray(":2: warning: the key None|q alone takes a character from typing\n"
+                      ":3: warning: Shift+Num+Left alone would be taken from every program on this display\n")
+        << 1;
 }
 
 void TestCli::check()
@@ -141,12 +144,13 @@ void TestCli::list()
     QCOMPARE(QJsonDocument::fromJson(out).array(), QJsonArray());
     init();
 
-    // The user's file over the system file, as the editor shows them, then the disabled keys.
+    // The user's file over the system file, as the editor shows them, then the disabled keys,
+    // each from the file that switches it off.
     QCOMPARE(run({QStringLiteral("list")}), 0);
     QVERIFY(out.startsWith("Alt|F4\tZEMWM_CLOSE\tsystem\n"));
-    QVERIFY(
-        out.endsWith("Alt|F5\tZEMWM_LOCK\tuser\nCtrl|Alt|t\tsh -c true\tsystem\nCtrl|q\tDisable\tuser\n"));
-    QCOMPARE(out.count('\n'), 4);
+    QVERIFY(out.endsWith("Alt|F5\tZEMWM_LOCK\tuser\nCtrl|Alt|t\tsh -c true\tsystem\nCtrl|q\tDisable\tuser\n"
+                         "Ctrl|Alt|Delete\tDisable\tsystem\n"));
+    QCOMPARE(out.count('\n'), 5);
     QCOMPARE(run({QStringLiteral("--json"), QStringLiteral("list"),
                   dir.filePath(QStringLiteral("user/keyshortcutrc"))}),
              0);
@@ -165,24 +169,47 @@ void TestCli::edit_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("written"); // the user's file afterwards, its section line left out
+    QTest::addColumn<QByteArray>("said");    // standard error, where it says what became of the key
 
+    // The system file switches Ctrl+Alt+Delete off: no write copies that into the user's file.
     const QByteArray untouched = "Alt|F5=ZEMWM_LOCK\nCtrl|q=\"Disable\"\n";
     QTest::newRow("set a free key, options last, the command as given")
         << QStringList{"set", "alt+ctrl+k", " xterm  -e top ", "--file", "user/keyshortcutrc"} << 0
-        << QByteArray("Alt|F5=ZEMWM_LOCK\nCtrl|Alt|k=\"xterm  -e top\"\nCtrl|q=\"Disable\"\n");
+        << QByteArray("Alt|F5=ZEMWM_LOCK\nCtrl|Alt|k=\"xterm  -e top\"\nCtrl|q=\"Disable\"\n")
+        << QByteArray("Ctrl+Alt+K now runs xterm  -e top\n");
     QTest::newRow("--file= without a name")
-        << QStringList{"set", "Alt+F9", "xclock", "--file="} << 64 << untouched;
+        << QStringList{"set", "Alt+F9", "xclock", "--file="} << 64 << untouched
+        << QByteArray("zem-hotkeys: --file needs a file name\n");
     QTest::newRow("set a key another binding holds")
-        << QStringList{"set", "Alt|F4", "ZEMWM_EXIT"} << 3 << untouched;
+        << QStringList{"set", "Alt|F4", "ZEMWM_EXIT"} << 3 << untouched
+        << QByteArray("zem-hotkeys: Alt+F4 is held by ZEMWM_CLOSE; --force takes it over\n");
     QTest::newRow("--force takes it over, the system binding switched off")
         << QStringList{"--force", "set", "Alt+F4", "ZEMWM_EXIT"} << 0
-        << QByteArray("Alt|F5=ZEMWM_LOCK\nAlt|F4=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n");
-    QTest::newRow("an unknown function") << QStringList{"set", "Alt+F9", "ZEMWM_NOPE"} << 2 << untouched;
+        << QByteArray("Alt|F5=ZEMWM_LOCK\nAlt|F4=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n")
+        << QByteArray("Alt+F4 now does ZEMWM_EXIT\n");
+    QTest::newRow("--force takes a system command's key: no line is left of the command")
+        << QStringList{"--force", "set", "Ctrl+Alt+T", "ZEMWM_EXIT"} << 0
+        << QByteArray("Alt|F5=ZEMWM_LOCK\nCtrl|Alt|t=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n")
+        << QByteArray("Ctrl+Alt+T now does ZEMWM_EXIT\n");
+    QTest::newRow("an unknown function") << QStringList{"set", "Alt+F9", "ZEMWM_NOPE"} << 2 << untouched
+                                         << QByteArray("zem-hotkeys: ZEMWM_NOPE is no function of the window "
+                                                       "manager\n");
+    QTest::newRow("a function's name in another letter case, no such program")
+        << QStringList{"set", "Super+K", "zemwm_lock"} << 2 << untouched
+        << QByteArray("zem-hotkeys: zemwm_lock is no function of the window manager, and no program of "
+                      "that name is installed; did you mean ZEMWM_LOCK?\n");
+    QTest::newRow("a key every program needs: bound, with a warning")
+        << QStringList{"set", "Escape", "ZEMWM_EXIT"} << 0
+        << QByteArray("Alt|F5=ZEMWM_LOCK\nNone|Escape=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n")
+        << QByteArray("zem-hotkeys: warning: Esc alone would be taken from every program on this display\n"
+                      "Esc now does ZEMWM_EXIT\n");
     QTest::newRow("unset a system key: it stays off")
-        << QStringList{"unset", "Ctrl+Alt+T"} << 0 << QByteArray(untouched + "Ctrl|Alt|t=\"Disable\"\n");
+        << QStringList{"unset", "Ctrl+Alt+T"} << 0 << QByteArray(untouched + "Ctrl|Alt|t=\"Disable\"\n")
+        << QByteArray("Ctrl+Alt+T is now free\n");
     QTest::newRow("reset of another file than the user's")
-        << QStringList{"reset", "--all", "--file", "user/keyshortcutrc"} << 64 << untouched;
-    QTest::newRow("an unknown command") << QStringList{"frob"} << 64 << untouched;
+        << QStringList{"reset", "--all", "--file", "user/keyshortcutrc"} << 64 << untouched << QByteArray();
+    QTest::newRow("an unknown command")
+        << QStringList{"frob"} << 64 << untouched << QByteArray("zem-hotkeys: unknown command 'frob'\n");
 }
 
 void TestCli::edit()
@@ -190,13 +217,15 @@ void TestCli::edit()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, written);
+    QFETCH(QByteArray, said);
     for (QString& argument : arguments) {
         if (argument.startsWith(QLatin1String("user/")))
             argument = dir.filePath(argument);
     }
     QCOMPARE(run(arguments), status);
     QCOMPARE(read(QStringLiteral("user/keyshortcutrc")), "[ShortCutKeys]\n" + written);
-    QCOMPARE(err.isEmpty(), status == 0);
+    QVERIFY2(err.startsWith(said), err.constData());
+    QCOMPARE(out, QByteArray());
 }
 
 void TestCli::twice_data()
@@ -287,7 +316,10 @@ void TestCli::twice()
     const QJsonObject second = runJson({"--json"});
     QCOMPARE(second, (QJsonObject{{"changed", false}, {"path", dir.filePath(name)}}));
     QCOMPARE(read(name), written);
-    QVERIFY(err.isEmpty());
+    // A dry run of what is there already says so, and leaves standard output to the diff.
+    QCOMPARE(run(arguments + QStringList{"--dry-run"}), 0);
+    QCOMPARE(out, QByteArray());
+    QVERIFY2(!err.isEmpty() && !err.contains("zem-hotkeys:"), err.constData());
 }
 
 void TestCli::applySetRefused_data()
@@ -301,17 +333,41 @@ void TestCli::applySetRefused_data()
         << QByteArray(
                "zem-hotkeys: Alt+F4 is held by ZEMWM_CLOSE\nzem-hotkeys: Alt+F5 is held by ZEMWM_LOCK\n"
                "zem-hotkeys: nothing was written; --force takes the keys over\n");
-    QTest::newRow("one key twice")
-        << QByteArray(R"([{"key": "Alt+F9", "target": "a"}, {"key": "alt+f9", "target": "b"}])") << 3
+    QTest::newRow("a key twice and a key held: every conflict told")
+        << QByteArray(R"([{"key": "Alt+F9", "target": "a"}, {"key": "alt+f9", "target": "b"},
+                         {"key": "Alt+F4", "target": "xterm"}])")
+        << 3
         << QByteArray("zem-hotkeys: alt+f9 is in the list twice, for a and b\n"
+                      "zem-hotkeys: Alt+F4 is held by ZEMWM_CLOSE\n"
                       "zem-hotkeys: nothing was written; --force takes the keys over\n");
     QTest::newRow("no array") << QByteArray(R"({"key": "Alt+F9"})") << 2
                               << QByteArray("zem-hotkeys: LIST: the list is no JSON array of bindings\n");
-    QTest::newRow("an unknown state, a key that cannot be read")
-        << QByteArray(R"([{"key": "Alt+F9", "state": "gone"}, {"key": "Ctrl+Bogus", "state": "absent"}])")
+    QTest::newRow("no such state or field, a key that cannot be read, no strings: nothing taken as present")
+        << QByteArray(R"([{"key": "Alt+F9", "state": "gone"}, {"key": "Ctrl+Bogus", "state": "absent"},
+                         {"key": "Alt+F8", "target": "x", "sate": "absent"}, {"key": "Alt+F7", "state": null},
+                         {"key": "Alt+F6", "state": false}, {"key": "Alt+F5", "target": true}, "Alt+F3"])")
         << 2
         << QByteArray("zem-hotkeys: LIST: item 1: unknown state \"gone\"\n"
-                      "zem-hotkeys: LIST: item 2: cannot read the key \"Ctrl+Bogus\"\n");
+                      "zem-hotkeys: LIST: item 2: cannot read the key \"Ctrl+Bogus\"\n"
+                      "zem-hotkeys: LIST: item 3: unknown field \"sate\"\n"
+                      "zem-hotkeys: LIST: item 4: the state must be present, absent, reset or disabled\n"
+                      "zem-hotkeys: LIST: item 5: the state must be present, absent, reset or disabled\n"
+                      "zem-hotkeys: LIST: item 6: the target must be a string\n"
+                      "zem-hotkeys: LIST: item 7: is no object of key, target and state\n");
+    QTest::newRow("targets set refuses, nothing trimmed; a list that is no UTF-8")
+        << QByteArray("[{\"key\": \"Alt+F9\", \"target\": \"xterm\\t\"}, "
+                      "{\"key\": \"Alt+F8\", \"target\": \"a\\u2028b\"}, "
+                      "{\"key\": \"Alt+F7\", \"target\": \"Zemwm_Lock\"}]")
+        << 2
+        << QByteArray("zem-hotkeys: LIST: item 1: The command holds the control character \\x09, which a "
+                      "hotkeys file cannot hold\n"
+                      "zem-hotkeys: LIST: item 2: The command holds the control character \\u{2028}, which a "
+                      "hotkeys file cannot hold\n"
+                      "zem-hotkeys: LIST: item 3: Zemwm_Lock is no function of the window manager, and no "
+                      "program of that name is installed; did you mean ZEMWM_LOCK?\n");
+    QTest::newRow("a list that is no UTF-8")
+        << QByteArray("[{\"key\": \"Alt+F9\", \"target\": \"caf\xe9\"}]") << 2
+        << QByteArray("zem-hotkeys: LIST: the list is not UTF-8 text\n");
 }
 
 void TestCli::applySetRefused()

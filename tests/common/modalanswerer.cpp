@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 
 ModalAnswerer::ModalAnswerer(QList<QMessageBox::StandardButton> answers, QStringList files)
     : answers(std::move(answers)), files(std::move(files))
@@ -46,9 +47,13 @@ void ModalAnswerer::poll()
             otherDialogs(dialog);
         return;
     }
-    const QMessageBox::StandardButton answer =
-        answers.isEmpty() ? QMessageBox::Ok : answers.value(seen.size(), answers.last());
     seen.append({box->windowTitle(), box->text()});
+    if (!keysToPress.isEmpty()) {
+        QTest::keyClick(box, keysToPress.takeFirst());
+        return;
+    }
+    const QMessageBox::StandardButton answer =
+        answers.isEmpty() ? QMessageBox::Ok : answers.value(seen.size() - 1, answers.last());
     if (QAbstractButton* button = box->button(answer))
         button->click();
     else

@@ -31,6 +31,9 @@ public:
     int count() const { return seen.size(); }
     const Box& last() const { return seen.last(); }
     QStringList titles() const;
+    // The boxes are answered as a keyboard user does: each with the next of these keys, pressed
+    // on the box, before any button is clicked.
+    void pressKeys(QList<Qt::Key> keys) { keysToPress = std::move(keys); }
     // Any other modal dialog is handed to this function, which must close it.
     void onOtherDialog(std::function<void(QDialog*)> handler) { otherDialogs = std::move(handler); }
 
@@ -38,6 +41,7 @@ private:
     void poll();
 
     QList<QMessageBox::StandardButton> answers;
+    QList<Qt::Key> keysToPress;
     QStringList files;
     QList<Box> seen;
     std::function<void(QDialog*)> otherDialogs;

@@ -310,6 +310,10 @@ void TestHotkeysFile::writeKeepsModeAndLink()
         QSKIP("the file system here keeps no access lists or attributes of users");
     const QFile::Permissions mode = QFile::permissions(target); // the access list's mask in it
 
+    // Root follows an account's link into what the account owns, as its dotfiles repository.
+    if (::geteuid() == 0)
+        QVERIFY(::lchown(QFile::encodeName(link).constData(), 65534, 65534) == 0 &&
+                ::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
     QString reason;
     QVERIFY2(writeFileSafely(link, "new", &reason), qPrintable(reason));
     QVERIFY(QFileInfo(link).isSymLink());
@@ -334,8 +338,15 @@ void TestHotkeysFile::refusedWrites_data()
                                            << "has 2 hard links";
     QTest::newRow("more than 16 MiB") << "large"
                                       << "larger than 16 MiB";
-    QTest::newRow("root through another account's link") << "planted"
-                                                         << "symbolic link of another account";
+    // Run as root, a link of another account leads only to what that account owns, wherever
+    // the link stands: beside root's file, in the account's own directory, or on the way.
+    QTest::newRow("root through another account's link to root's file")
+        << "planted"
+        << "planted is a symbolic link of nobody to";
+    QTest::newRow("root through a link the directory's owner planted") << "planted in own directory"
+                                                                       << "which belongs to root";
+    QTest::newRow("root through another account's directory link") << "planted directory"
+                                                                   << "link is a symbolic link of nobody";
 }
 
 void TestHotkeysFile::refusedWrites()
@@ -358,53 +369,63 @@ void TestHotkeysFile::refusedWrites()
     } else {
         if (::geteuid() != 0)
             QSKIP("only root follows links as another account planted them");
-        const QString link = base + QLatin1String("/planted");
-        QVERIFY(QFile::link(path, link) && ::lchown(QFile::encodeName(link).constData(), 65534, 65534) == 0);
-        path = link;
+        const QString link = base + (why == QLatin1String("planted directory") ? "/link" : "/planted");
+        QVERIFY(QFile::link(why == QLatin1String("planted directory") ? base : path, link) &&
+                ::lchown(QFile::encodeName(link).constData(), 65534, 65534) == 0);
+        if (why == QLatin1String("planted in own directory"))
+            QVERIFY(::chown(QFile::encodeName(base).constData(), 65534, 65534) == 0);
+        path = why == QLatin1String("planted directory") ? link + "/keyshortcutrc" : link;
     }
     QString said;
     QVERIFY(!writeFileSafely(path, bytes, &said));
     QVERIFY2(said.contains(reason), qPrintable(said));
     QCOMPARE(readFile(base + QLatin1String("/keyshortcutrc")), old);
     QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
-             why == QLatin1String("linked") || why == QLatin1String("planted") ? 2 : 1);
+             // The file, and the hard link or the file link beside it: nothing else is left.
+             (QStringList{"linked", "planted", "planted in own directory"}.contains(why) ? 2 : 1));
 }
 
 void TestHotkeysFile::diff_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<QString>("diff"); // after the two file lines
+    QTest::addColumn<QByteArray>("diff"); // after the two file lines
 
     const QByteArray ten = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
-    QTest::newRow("the same: nothing at all") << ten << ten << QString();
+    QTest::newRow("the same: nothing at all") << ten << ten << QByteArray();
     QTest::newRow("changes far apart: two hunks")
         << ten + ten << (ten + ten).mid(2).chopped(3)
-        << "@@ -1,4 +1,3 @@\n-1\n 2\n 3\n 4\n@@ -17,4 +16,3 @@\n 7\n 8\n 9\n-10\n";
+        << QByteArray("@@ -1,4 +1,3 @@\n-1\n 2\n 3\n 4\n@@ -17,4 +16,3 @@\n 7\n 8\n 9\n-10\n");
     QTest::newRow("a file created") << QByteArray() << QByteArray("[ShortCutKeys]\n")
-                                    << "@@ -0,0 +1 @@\n+[ShortCutKeys]\n";
-    QTest::newRow("no final newline, and control characters shown, not sent")
-        << QByteArray("a=\"x\x1b[2J\"") << QByteArray("a=\"y\"\n")
-        << "@@ -1 +1 @@\n-a=\"x\\x1b[2J\"\n\\ No newline at end of file\n+a=\"y\"\n";
+                                    << QByteArray("@@ -0,0 +1 @@\n+[ShortCutKeys]\n");
+    QTest::newRow("no final newline; the bytes as they are, a terminal's escapes too")
+        << QByteArray("a=\"x\x1b[2J\" \r") << QByteArray("a=\"y\"\n")
+        << QByteArray("@@ -1 +1 @@\n-a=\"x\x1b[2J\" \r\n\\ No newline at end of file\n+a=\"y\"\n");
 }
 
 void TestHotkeysFile::diff()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
-    QFETCH(QString, diff);
-    const QString written = unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b"));
-    QCOMPARE(written, diff.isEmpty() ? QString() : QStringLiteral("--- a\n+++ b\n") + diff);
+    QFETCH(QByteArray, diff);
+    const QByteArray written = unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b"));
+    QCOMPARE(written, diff.isEmpty() ? QByteArray() : "--- a\n+++ b\n" + diff);
+    // Shown on a terminal, no byte of the file drives it.
+    const QString shown = printableDiff(written);
+    QVERIFY(!shown.contains(QLatin1Char('\x1b')) && !shown.contains(QLatin1Char('\r')));
 }
 
 void TestHotkeysFile::diffAppliesWithPatch()
 {
-    // Whatever the edits, patch(1) turns the old file into the new one with the diff.
+    // Whatever the edits and the line ends (CRLF, CR alone, blanks before them, none at the end),
+    // patch(1) turns the old file into the new one with the diff.
     QRandomGenerator random(7);
+    const QByteArrayList ends{"\n", "\r\n", " \t\n", "\r"};
     for (int round = 0; round < 60; ++round) {
         QByteArrayList lines;
         for (int i = 0; i < 40; ++i)
-            lines << "k" + QByteArray::number(random.bounded(12)) + "=v\n";
+            lines << "k" + QByteArray::number(random.bounded(12)) + "=v" +
+                         ends.at(random.bounded(ends.size()));
         QByteArrayList edited = lines;
         for (int edit = random.bounded(1, 8); edit > 0; --edit) {
             const int at = random.bounded(edited.size() + 1);
@@ -421,8 +442,12 @@ void TestHotkeysFile::diffAppliesWithPatch()
                     edited[at] = "changed\n";
             }
         }
-        const QByteArray before = lines.join();
-        const QByteArray after = edited.join();
+        QByteArray before = lines.join();
+        QByteArray after = edited.join();
+        if (round % 3 == 0)
+            before.chop(1);
+        if (round % 4 == 0)
+            after.chop(1);
         const QString path = dir.filePath(QStringLiteral("patched"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(before) == before.size());
@@ -430,7 +455,7 @@ void TestHotkeysFile::diffAppliesWithPatch()
         QProcess patch;
         patch.start(QStringLiteral("patch"), {QStringLiteral("--quiet"), QStringLiteral("--force"), path});
         QVERIFY(patch.waitForStarted());
-        patch.write(unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b")).toUtf8());
+        patch.write(unifiedDiff(before, after, QStringLiteral("a"), QStringLiteral("b")));
         patch.closeWriteChannel();
         QVERIFY(patch.waitForFinished());
         QCOMPARE(patch.exitCode(), 0);

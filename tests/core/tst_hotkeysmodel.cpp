@@ -134,9 +134,9 @@ void TestHotkeysModel::writeBack_data()
     QTest::newRow("a new line takes the line end of the line before it")
         << QByteArray("[ShortCutKeys]\r\nAlt|a=ZEMWM_TOGGLE_BORDER\r\n") << "key|ZEMWM_TOP|Alt+B"
         << QByteArray("[ShortCutKeys]\r\nAlt|a=ZEMWM_TOGGLE_BORDER\r\nAlt|b=ZEMWM_TOP\r\n");
-    QTest::newRow("a missing final newline is added first")
-        << QByteArray("\xEF\xBB\xBF[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER") << "key|ZEMWM_TOP|Alt+B"
-        << QByteArray("\xEF\xBB\xBF[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER\nAlt|b=ZEMWM_TOP\n");
+    QTest::newRow("a file without a final newline keeps none; its lines given back, its bytes")
+        << QByteArray("\xEF\xBB\xBF[ShortCutKeys]\r\nAlt|a=ZEMWM_TOGGLE_BORDER") << "key|ZEMWM_TOP|Alt+B"
+        << QByteArray("\xEF\xBB\xBF[ShortCutKeys]\r\nAlt|a=ZEMWM_TOGGLE_BORDER\nAlt|b=ZEMWM_TOP");
     // Lines of one key.
     QTest::newRow("an edit rewrites the line that counts in place and removes the others")
         << QByteArray("[ShortCutKeys]\nAlt|F4=ZEMWM_CLOSE\n alt|f4 = ZEMWM_LOCK \nNone|F5=ZEMWM_EXIT\n"
@@ -185,6 +185,21 @@ void TestHotkeysModel::writeBack_data()
     QTest::newRow("revert a command row: the system's key, the user's switched back on")
         << QByteArray("[ShortCutKeys]\nCtrl|Alt|x=\"xterm\"\nCtrl|Alt|t=\"Disable\"\n") << "revert|cmd:xterm"
         << QByteArray("[ShortCutKeys]\n");
+    QTest::newRow("a key set and cleared again gives back a file without a final newline")
+        << QByteArray("[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER") << "key|ZEMWM_TOP|Alt+B;clear|ZEMWM_TOP"
+        << QByteArray("[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER");
+    QTest::newRow("the system's Disable lines stay the system's")
+        << QByteArray("[ShortCutKeys]\n") << "key|ZEMWM_TOP|Alt+B"
+        << QByteArray("[ShortCutKeys]\nAlt|b=ZEMWM_TOP\n");
+    QTest::newRow("a user's Disable line that repeats the system's stays")
+        << QByteArray("[ShortCutKeys]\nctrl|alt|delete=Disable\n") << "key|ZEMWM_TOP|Alt+B"
+        << QByteArray("[ShortCutKeys]\nAlt|b=ZEMWM_TOP\nctrl|alt|delete=Disable\n");
+    QTest::newRow("a key taken from a system command leaves no line for it")
+        << QByteArray("[ShortCutKeys]\n") << "reassign|cmd:xterm|ZEMWM_TOP"
+        << QByteArray("[ShortCutKeys]\nCtrl|Alt|t=ZEMWM_TOP\n");
+    QTest::newRow("a key taken from the user's own command keeps its keyless line")
+        << QByteArray("[ShortCutKeys]\nAlt|F5=\"xclock\"\n") << "reassign|cmd:xclock|ZEMWM_TOP"
+        << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_TOP\nNone|None0=\"xclock\"\n");
     QTest::newRow("a multi-key sequence is written with its first key")
         << QByteArray("[ShortCutKeys]\n") << "key|ZEMWM_LOCK|Ctrl+A, B"
         << QByteArray("[ShortCutKeys]\nCtrl|a=ZEMWM_LOCK\n");
@@ -197,8 +212,10 @@ void TestHotkeysModel::writeBack()
     QFETCH(QByteArray, written);
 
     HotkeysModel model;
-    // The system file binds Alt+F4 in its own spelling, and Ctrl+Alt+T to a command.
-    QVERIFY(model.loadBytes(file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\n", true));
+    // The system file binds Alt+F4 in its own spelling and Ctrl+Alt+T to a command, and
+    // switches Ctrl+Alt+Delete off.
+    QVERIFY(model.loadBytes(
+        file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\n", true));
     // Edits one after the other, separated by ";".
     for (const QString& step : edit.split(QLatin1Char(';'))) {
         const QStringList words = step.split(QLatin1Char('|'));
@@ -216,6 +233,8 @@ void TestHotkeysModel::writeBack()
             model.reassign(id, rowOf(model, rest));
         else if (words.first() == QLatin1String("revert"))
             QCOMPARE(model.revert(id), QStringList());
+        else if (words.first() != QLatin1String("add"))
+            QFAIL(qPrintable(QLatin1String("no such step: ") + step));
     }
 
     QByteArray bytes;

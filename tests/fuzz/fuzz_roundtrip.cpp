@@ -1,6 +1,9 @@
 // The file stays the user's. For any file the reader accepts: written back without an edit it is
 // the input, byte for byte; an edit changes only the lines of its own key, and its undoing gives
-// the input again; what is written reads back as the bindings that were saved.
+// the input again; what is written reads back as the bindings that were saved. An input with a
+// record separator (0x1e) is a user's file and the system file it is merged with: the user's file
+// comes back byte for byte after no edit, after an edit undone, and after a free key is set and
+// unset, whatever the system file holds (its Disable lines are never copied in).
 #include "hotkeysentries.h"
 #include "hotkeysmodel.h"
 #include "keyforms.h"
@@ -25,11 +28,11 @@ QStringList listing(const HotkeysModel& model)
     return rows;
 }
 
-QByteArray written(HotkeysModel& model)
+QByteArray written(HotkeysModel& model, bool merged = false)
 {
     QByteArray bytes;
     QString reason;
-    if (!model.toBytes(false, &bytes, &reason))
+    if (!model.toBytes(merged, &bytes, &reason))
         std::abort(); // every edit below can be written
     return bytes;
 }
@@ -49,18 +52,69 @@ QByteArray without(const QByteArray& bytes, const QVector<QByteArray>& identitie
 }
 
 // The edit of a row changed no line but those of its key before and after, a keyless command's
-// placeholder included (a last line may have gained its line end), and the result reads back as
-// what the model holds.
-void checkEdit(const QByteArray& input, HotkeysModel& model, const QByteArray& identity, BindingId row)
+// placeholder included (a last line may have gained its line end, or, in a file that ends without
+// one, given up its own as the file's last line), and the result reads back as what the model
+// holds.
+void checkEdit(const QByteArray& input, HotkeysModel& model, const QByteArray& identity, BindingId row,
+               const QByteArray& output, const QByteArray& system = QByteArray())
 {
-    const QByteArray output = written(model);
-    const QVector<QByteArray> keys{identity, keyIdentity(model.find(row)->fileKey)};
+    const Binding* edited = model.find(row);
+    const QVector<QByteArray> keys{identity, edited ? keyIdentity(edited->fileKey) : identity};
     const QByteArray before = without(input, keys);
     const QByteArray after = without(output, keys);
-    if (after != before && after != before + '\n')
+    const auto withoutLastEnd = [](QByteArray bytes) {
+        bytes.chop(bytes.endsWith("\r\n") ? 2 : bytes.endsWith('\n') || bytes.endsWith('\r') ? 1 : 0);
+        return bytes;
+    };
+    const bool endless = !input.isEmpty() && !input.endsWith('\n') && !input.endsWith('\r');
+    if (after != before && after != before + '\n' && !(endless && after == withoutLastEnd(before)))
         std::abort();
     HotkeysModel again;
-    if (!again.loadBytes(output, QByteArray(), false) || listing(again) != listing(model))
+    if (!again.loadBytes(output, system, !system.isNull()) || listing(again) != listing(model))
+        std::abort();
+}
+
+// A free key set on a function's row, then taken away again: the file as it was.
+void setAndUnset(const HotkeysModel& model, int function, const QByteArray& input, bool merged)
+{
+    const QByteArray freeKey = "Ctrl|Alt|Shift|Super|F35";
+    if (model.holderOfFileKey(freeKey) || model.isDisabledFileKey(freeKey))
+        return;
+    HotkeysModel edited = model;
+    const BindingId row = edited.rowForFunction(HotkeysModel::functionNames().at(function));
+    edited.setFileKey(row, freeKey);
+    written(edited, merged);
+    if (!edited.removeRow(row))
+        edited.clearKey(row);
+    if (written(edited, merged) != input)
+        std::abort();
+}
+
+void checkMerged(const QByteArray& user, const QByteArray& system, const QByteArray& digest)
+{
+    HotkeysModel model;
+    if (!model.loadBytes(user, system, true))
+        return;
+    const HotkeysModel read = model;
+    if (written(model, true) != user)
+        std::abort();
+    setAndUnset(read, int(uchar(digest.at(0))) % HotkeysModel::functionNames().size(), user, true);
+
+    // A row's key cleared, as a system key is switched off by a Disable line of the user's own;
+    // then the state before it, as undo restores it.
+    const QVector<const Binding*> rows = read.rows();
+    const Binding* row = rows.at(int(uchar(digest.at(1))) % rows.size());
+    const BindingId id = row->id;
+    const QByteArray identity = keyIdentity(read.fileKeyOf(*row));
+    HotkeysModel edited = read;
+    edited.clearKey(id);
+    QByteArray bytes;
+    QString reason;
+    // A key the file cannot hold is refused, not written.
+    if (edited.toBytes(true, &bytes, &reason))
+        checkEdit(user, edited, identity, id, bytes, system);
+    HotkeysModel undone = read;
+    if (written(undone, true) != user)
         std::abort();
 }
 
@@ -71,6 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
     if (input.contains('\0'))
         return 0; // refused before it is read
+    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Sha1);
+    const int separator = input.indexOf('\x1e');
+    if (separator >= 0) {
+        checkMerged(input.left(separator), input.mid(separator + 1), digest);
+        return 0;
+    }
     HotkeysModel model;
     if (!model.loadBytes(input, QByteArray(), false))
         return 0;
@@ -78,7 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     // Edits chosen by the input itself, each undone by its opposite.
-    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Sha1);
     const int function = int(uchar(digest.at(0))) % HotkeysModel::functionNames().size();
 
     // A free key set, then unset.
@@ -87,12 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         HotkeysModel edited = model;
         const BindingId row = edited.rowForFunction(HotkeysModel::functionNames().at(function));
         edited.setFileKey(row, freeKey);
-        checkEdit(input, edited, keyIdentity(freeKey), row);
-        if (!edited.removeRow(row))
-            edited.clearKey(row);
-        if (written(edited) != input)
-            std::abort();
+        checkEdit(input, edited, keyIdentity(freeKey), row, written(edited));
     }
+    setAndUnset(model, function, input, false);
 
     // A bound row's key cleared; a command changed, then changed back.
     QVector<const Binding*> bound;
@@ -104,13 +160,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Binding* row = bound.at(int(uchar(digest.at(1))) % bound.size());
         HotkeysModel edited = model;
         edited.clearKey(row->id);
-        checkEdit(input, edited, keyIdentity(row->fileKey), row->id);
+        checkEdit(input, edited, keyIdentity(row->fileKey), row->id, written(edited));
     }
     if (!model.commands().isEmpty()) {
         const Binding& row = model.commands().at(int(uchar(digest.at(2))) % model.commands().size());
         HotkeysModel edited = model;
         edited.setCommand(row.id, QStringLiteral("fuzz-command --changed"));
-        checkEdit(input, edited, keyIdentity(row.fileKey), row.id);
+        checkEdit(input, edited, keyIdentity(row.fileKey), row.id, written(edited));
         edited.setCommand(row.id, row.command);
         if (written(edited) != input)
             std::abort();

@@ -69,6 +69,8 @@ private slots:
     void selectionShowsTheRow_data();
     void selectionShowsTheRow();
     void refusedRecording();
+    void recorderRules_data();
+    void recorderRules();
     void saveThenApply();
     void reassignThenRevert();
     void filterHidesTheSelectedRow();
@@ -229,6 +231,71 @@ void TestMainWindow::refusedRecording()
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(KeysConfForm::itemKey(row("ZEMWM_LOCK")), QStringLiteral("Ctrl+Alt+E"));
     QVERIFY(KeysConfForm::isModified() && form->isWindowModified());
+}
+
+void TestMainWindow::recorderRules_data()
+{
+    QTest::addColumn<QString>("pressed"); // on the X server, while the recorder of ZEMWM_LOCK records
+    QTest::addColumn<int>("boxKey");      // pressed on the question the recording asks; 0 clicks Assign
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("key"); // the row's key afterwards; Ctrl+S is pressed, and saves it
+
+    QTest::newRow("one combination a recording; the next is the window's: Ctrl+S saves")
+        << "ctrl+alt+g ctrl+s" << 0 << QString() << "Ctrl+Alt+G";
+    QTest::newRow("Esc, then Esc: the old key stays")
+        << "Escape" << int(Qt::Key_Escape)
+        << "Esc alone would be taken from every program on this display.\n"
+           "Assign it all the same?"
+        << "Alt+F5";
+    QTest::newRow("Esc, then Enter: Cancel is the default")
+        << "Escape" << int(Qt::Key_Return)
+        << "Esc alone would be taken from every program on this display.\n"
+           "Assign it all the same?"
+        << "Alt+F5";
+    QTest::newRow("an arrow alone, after the question")
+        << "shift+Left" << 0
+        << "Shift+Left alone would be taken from every program on this "
+           "display.\nAssign it all the same?"
+        << "Shift+Left";
+    QTest::newRow("the keypad's = is a key of its own, not the = another row holds")
+        << "ctrl+alt+KP_Equal" << 0 << QString() << "Ctrl+Alt+Num+=";
+}
+
+void TestMainWindow::recorderRules()
+{
+    QFETCH(QString, pressed);
+    QFETCH(int, boxKey);
+    QFETCH(QString, question);
+    QFETCH(QString, key);
+    assign(QStringLiteral("ZEMWM_EXIT"), "Ctrl+Alt+=");
+    form->fileSave();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    select(QStringLiteral("ZEMWM_LOCK"));
+    ModalAnswerer answerer({QMessageBox::Yes});
+    if (boxKey)
+        answerer.pressKeys({Qt::Key(boxKey)});
+    QTest::mouseClick(keyWidget()->findChild<QPushButton*>(QStringLiteral("recordButton")), Qt::LeftButton);
+    QVERIFY(keyWidget()->isRecording());
+    // Keys as the X server sends them, the keypad's keysyms included.
+    QCOMPARE(
+        QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + pressed.split(' ')),
+        0);
+    QTRY_VERIFY(!keyWidget()->isRecording());
+    QTRY_COMPARE(answerer.count(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty())
+        QCOMPARE(answerer.last().text, question);
+    QTRY_COMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_LOCK"))), key);
+    QCOMPARE(keyWidget()->keySequence(), QKeySequence(key));
+    // Without a window manager, the focus does not come back by itself when a box closes.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+s")}),
+             0);
+    QTRY_VERIFY(!form->isWindowModified());
+    const QByteArray written = readFile(userFile);
+    QVERIFY2(written.contains(key == QLatin1String("Alt+F5") ? "Alt|F5=ZEMWM_LOCK" : "=ZEMWM_LOCK"), written);
+    QVERIFY(written.contains("Ctrl|Alt|equal=ZEMWM_EXIT"));
 }
 
 void TestMainWindow::saveThenApply()
@@ -725,7 +792,16 @@ void TestMainWindow::heldByAnotherProgram()
     after.closeWriteChannel();
     QVERIFY(after.waitForFinished(5000));
 
-    // A held key assigns after a warning.
+    // A recording of a key another program holds asks first; Cancel keeps the row's own key.
+    {
+        ModalAnswerer refuse({QMessageBox::Cancel});
+        select(QStringLiteral("ZEMWM_LOCK"));
+        keyWidget()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+Y")),
+                                    KKeySequenceWidget::NoValidate);
+        QCOMPARE(refuse.titles(), QStringList{QStringLiteral("Held by another program")});
+        QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_LOCK"))), QStringLiteral("Alt+F5"));
+    }
+    // Clicked on the map, it assigns after the same warning.
     ModalAnswerer answerer({QMessageBox::Yes});
     select(QStringLiteral("ZEMWM_EXIT"));
     QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(held).center());

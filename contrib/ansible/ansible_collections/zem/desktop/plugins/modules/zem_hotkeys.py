@@ -22,8 +22,11 @@ options:
     description: The key, as C(Ctrl+Alt+T) or in the file's form C(Ctrl|Alt|t).
     type: str
   target:
-    description: A window-manager function (C(ZEMWM_...)) or a command line; needed when I(state=present).
-    type: str
+    description:
+      - A window-manager function (C(ZEMWM_...)) or a command line; needed when I(state=present).
+      - Must be a string. YAML reads an unquoted C(yes), C(no) or C(~) as something else; such a
+        target is refused, never turned into the command C(True) or C(None).
+    type: raw
   state:
     description:
       - C(present) binds I(key) to I(target); C(absent) frees I(key); C(reset) removes the
@@ -98,7 +101,7 @@ def main():
     module = AnsibleModule(
         argument_spec=dict(
             key=dict(type='str', no_log=False),
-            target=dict(type='str'),
+            target=dict(type='raw'),
             state=dict(type='str', default='present', choices=['present', 'absent', 'reset', 'disabled']),
             bindings=dict(type='list', elements='dict'),
             exclusive=dict(type='bool', default=False),
@@ -113,13 +116,19 @@ def main():
         supports_check_mode=True,
     )
     params = module.params
+    if params['target'] is not None and not isinstance(params['target'], str):
+        module.fail_json(msg='target must be a string, not %r: quote it' % (params['target'],))
     if params['bindings'] is not None:
         bindings = []
         for index, binding in enumerate(params['bindings']):
             unknown = set(binding) - {'key', 'target', 'state'}
             if unknown or 'key' not in binding:
                 module.fail_json(msg='binding %d: needs key, and knows only key, target and state' % (index + 1))
-            bindings.append(dict((name, str(value)) for name, value in binding.items()))
+            # A value YAML read as a boolean or as null is no key, command or state of anyone's.
+            for name, value in binding.items():
+                if not isinstance(value, str):
+                    module.fail_json(msg='binding %d: %s must be a string, not %r: quote it' % (index + 1, name, value))
+            bindings.append(dict(binding))
     else:
         binding = {'key': params['key'], 'state': params['state']}
         if params['target'] is not None:
