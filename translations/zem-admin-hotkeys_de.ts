@@ -89,6 +89,10 @@
         <source>&lt;h3&gt;Finding&lt;/h3&gt;&lt;p&gt;Type into the field above the tree (Ctrl+F) to see only the rows whose action, function, command or key holds the text; a key may be typed as Ctrl+Alt+T or Ctrl|Alt|t. &lt;b&gt;Find key&lt;/b&gt; records a combination and shows who holds it, or says that it is free. Down goes from the field to the rows shown and Tab on to the panel below them; the Menu key or Shift+F10 opens a row&apos;s menu.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Suchen&lt;/h3&gt;&lt;p&gt;Tippen Sie in das Feld über der Liste (Strg+F), um nur die Zeilen zu sehen, deren Aktion, Funktion, Befehl oder Kürzel den Text enthält; ein Kürzel kann als Strg+Alt+T oder Ctrl|Alt|t geschrieben werden. &lt;b&gt;Kürzel suchen&lt;/b&gt; nimmt eine Kombination auf und zeigt, wem sie gehört, oder sagt, dass sie frei ist. Pfeil nach unten führt vom Feld zu den gezeigten Zeilen und Tab weiter zum Bereich darunter; die Menütaste oder Umschalt+F10 öffnet das Menü einer Zeile.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ein Kürzel aufnehmen&lt;/h3&gt;&lt;p&gt;Eine Aufnahme nimmt eine einzige Kombination auf, wie die Tastenkürzeldatei eine je Kürzel hält; was Sie danach drücken, gehört wieder dem Fenster (Strg+S speichert). Esc, eine Pfeiltaste, Pos1, Ende, Bild auf, Bild ab und Einfg ohne Strg, Alt oder Super würden jedem Programm auf dem Bildschirm genommen; darum fragt der Editor, bevor er eine davon vergibt, und Enter antwortet mit Abbrechen: Esc und dann Esc oder Enter beendet eine Aufnahme, ohne etwas zu ändern. Er fragt auch, bevor er eine Kombination vergibt, die ein anderes Programm auf dem Bildschirm belegt. Die Tasten des Ziffernblocks sind eigene Tasten: das = des Ziffernblocks ist nicht das andere =.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysCheck</name>
@@ -119,6 +123,20 @@
     <message>
         <source>the key %1 is held by another program on this display</source>
         <translation>die Taste %1 ist durch ein anderes Programm auf diesem Bildschirm belegt</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%1 says what is wrong, %2 is the function&apos;s name as the window manager spells it.</extracomment>
+        <translation>%1; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no function of the window manager, and no program of that name is installed; did you mean %2?</source>
+        <translation>%1 ist keine Funktion des Fenstermanagers, und kein Programm dieses Namens ist installiert; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>%1 alone would be taken from every program on this display</source>
+        <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
+        <translation>%1 allein würde jedem Programm auf diesem Bildschirm genommen</translation>
     </message>
 </context>
 <context>
@@ -172,10 +190,6 @@
         <translation>Der Dateiname ist zu lang, um ihn an den Fenstermanager zu übergeben</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link of another account</source>
-        <translation>%1 ist eine symbolische Verknüpfung eines anderen Kontos</translation>
-    </message>
-    <message>
         <source>%1 is read-only: its owner&apos;s write permission is off</source>
         <translation>%1 ist schreibgeschützt: Der Besitzer hat kein Schreibrecht</translation>
     </message>
@@ -194,6 +208,10 @@
     <message>
         <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
         <translation>Ein anderes Programm schreibt eine Tastenkürzeldatei in %1; nach %2 Sekunden Warten aufgegeben</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 ist eine symbolische Verknüpfung von %2 auf %3, das %4 gehört; root schreibt nicht durch sie hindurch</translation>
     </message>
 </context>
 <context>
@@ -255,16 +273,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Tastatur</translation>
-    </message>
-    <message>
-        <source>Held by another program</source>
-        <translation>Durch ein anderes Programm belegt</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display; the window manager may not get it.
-Assign it all the same?</source>
-        <translation>%1 ist durch ein anderes Programm auf diesem Bildschirm belegt; der Fenstermanager bekommt sie womöglich nicht.
-Trotzdem zuweisen?</translation>
     </message>
     <message>
         <source>Choose a row first, then the key for it</source>
@@ -1278,6 +1286,32 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
         <translation>%1 wurde von einem anderen Programm geändert und kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>A key every program needs</source>
+        <translation>Eine Taste, die jedes Programm braucht</translation>
+    </message>
+    <message>
+        <source>%1.
+Assign it all the same?</source>
+        <extracomment>%1 says that the key alone would be taken from every program.</extracomment>
+        <translation>%1.
+Trotzdem zuweisen?</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Durch ein anderes Programm belegt</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 ist durch ein anderes Programm auf diesem Bildschirm belegt; der Fenstermanager bekommt sie womöglich nicht.
+Trotzdem zuweisen?</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <extracomment>Gives the key to the row all the same.</extracomment>
+        <translation>Zuweisen</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1503,6 +1537,71 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>ist kein Objekt aus key, target und state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state muss present, absent, reset oder disabled sein</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>die Liste ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the bindings of the list are applied</source>
+        <translation>die Kürzel der Liste sind übernommen</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 (dry run: nothing was written)</source>
+        <extracomment>After a dry run: %1 says what the command would have done.</extracomment>
+        <translation>%1 (Probelauf: nichts wurde geschrieben)</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>die X-Anzeige %1 hat nicht binnen %2 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>%1 now does %2</source>
+        <translation>%1 bewirkt jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2</source>
+        <translation>%1 startet jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 is now free</source>
+        <translation>%1 ist jetzt frei</translation>
+    </message>
+    <message>
+        <source>%1 is now switched off</source>
+        <translation>%1 ist jetzt abgeschaltet</translation>
+    </message>
+    <message>
+        <source>every binding of your own is removed</source>
+        <translation>alle eigenen Kürzel sind entfernt</translation>
+    </message>
+    <message>
+        <source>%1 is as the system file gives it</source>
+        <translation>%1 ist so, wie die Systemdatei es vorgibt</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,10 @@
         <source>&lt;h3&gt;Finding&lt;/h3&gt;&lt;p&gt;Type into the field above the tree (Ctrl+F) to see only the rows whose action, function, command or key holds the text; a key may be typed as Ctrl+Alt+T or Ctrl|Alt|t. &lt;b&gt;Find key&lt;/b&gt; records a combination and shows who holds it, or says that it is free. Down goes from the field to the rows shown and Tab on to the panel below them; the Menu key or Shift+F10 opens a row&apos;s menu.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Buscar&lt;/h3&gt;&lt;p&gt;Escriba en el campo sobre la lista (Ctrl+F) para ver solo las filas cuya acción, función, orden o atajo contiene el texto; un atajo puede escribirse como Ctrl+Alt+T o Ctrl|Alt|t. &lt;b&gt;Buscar atajo&lt;/b&gt; graba una combinación y muestra quién la tiene, o indica que está libre. Flecha abajo lleva del campo a las filas mostradas y Tab al panel de debajo; la tecla Menú o Mayús+F10 abre el menú de una fila.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Grabar un atajo&lt;/h3&gt;&lt;p&gt;Una grabación toma una sola combinación, como el archivo de atajos guarda una por atajo; lo que pulse después vuelve a ser de la ventana (Ctrl+S guarda). Esc, una flecha, Inicio, Fin, Re Pág, Av Pág e Insert, sin Ctrl, Alt ni Super, se quitarían a todos los programas de la pantalla, así que el editor pregunta antes de asignar una, e Intro responde Cancelar: Esc y luego Esc o Intro terminan una grabación sin cambiar nada. También pregunta antes de asignar una combinación que otro programa de la pantalla tiene ocupada. Las teclas del teclado numérico son teclas propias: el = del teclado numérico no es el otro =.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysCheck</name>
@@ -119,6 +123,20 @@
     <message>
         <source>the key %1 is held by another program on this display</source>
         <translation>la tecla %1 está ocupada por otro programa en esta pantalla</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%1 says what is wrong, %2 is the function&apos;s name as the window manager spells it.</extracomment>
+        <translation>%1; ¿quería decir %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no function of the window manager, and no program of that name is installed; did you mean %2?</source>
+        <translation>%1 no es una función del gestor de ventanas ni hay instalado un programa con ese nombre; ¿quería decir %2?</translation>
+    </message>
+    <message>
+        <source>%1 alone would be taken from every program on this display</source>
+        <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
+        <translation>%1 sola se quitaría a todos los programas de esta pantalla</translation>
     </message>
 </context>
 <context>
@@ -172,10 +190,6 @@
         <translation>El nombre de archivo es demasiado largo para pasarlo al gestor de ventanas</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link of another account</source>
-        <translation>%1 es un enlace simbólico de otra cuenta</translation>
-    </message>
-    <message>
         <source>%1 is read-only: its owner&apos;s write permission is off</source>
         <translation>%1 es de solo lectura: su propietario no tiene permiso de escritura</translation>
     </message>
@@ -194,6 +208,10 @@
     <message>
         <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
         <translation>Otro programa está escribiendo un archivo de atajos en %1; se dejó de esperar tras %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 es un enlace simbólico de %2 a %3, que pertenece a %4; root no escribe a través de él</translation>
     </message>
 </context>
 <context>
@@ -255,16 +273,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Held by another program</source>
-        <translation>Ocupada por otro programa</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display; the window manager may not get it.
-Assign it all the same?</source>
-        <translation>%1 está ocupada por otro programa en esta pantalla; puede que el gestor de ventanas no la reciba.
-¿Asignarla de todos modos?</translation>
     </message>
     <message>
         <source>Choose a row first, then the key for it</source>
@@ -1278,6 +1286,32 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
         <translation>Otro programa ha cambiado %1 y no se puede leer: %2</translation>
     </message>
+    <message>
+        <source>A key every program needs</source>
+        <translation>Una tecla que todo programa necesita</translation>
+    </message>
+    <message>
+        <source>%1.
+Assign it all the same?</source>
+        <extracomment>%1 says that the key alone would be taken from every program.</extracomment>
+        <translation>%1.
+¿Asignarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Ocupada por otro programa</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 está ocupada por otro programa en esta pantalla; puede que el gestor de ventanas no la reciba.
+¿Asignarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <extracomment>Gives the key to the row all the same.</extracomment>
+        <translation>Asignar</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1503,6 +1537,71 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>no es un objeto de key, target y state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state debe ser present, absent, reset o disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>la lista no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the bindings of the list are applied</source>
+        <translation>los atajos de la lista están aplicados</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 (dry run: nothing was written)</source>
+        <extracomment>After a dry run: %1 says what the command would have done.</extracomment>
+        <translation>%1 (prueba: no se ha escrito nada)</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>la pantalla X %1 no ha respondido en %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 now does %2</source>
+        <translation>%1 ahora hace %2</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2</source>
+        <translation>%1 ahora ejecuta %2</translation>
+    </message>
+    <message>
+        <source>%1 is now free</source>
+        <translation>%1 ahora está libre</translation>
+    </message>
+    <message>
+        <source>%1 is now switched off</source>
+        <translation>%1 ahora está desactivada</translation>
+    </message>
+    <message>
+        <source>every binding of your own is removed</source>
+        <translation>todos los atajos propios están quitados</translation>
+    </message>
+    <message>
+        <source>%1 is as the system file gives it</source>
+        <translation>%1 está como lo da el archivo del sistema</translation>
     </message>
 </context>
 <context>

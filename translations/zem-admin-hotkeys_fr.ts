@@ -89,6 +89,10 @@
         <source>&lt;h3&gt;Finding&lt;/h3&gt;&lt;p&gt;Type into the field above the tree (Ctrl+F) to see only the rows whose action, function, command or key holds the text; a key may be typed as Ctrl+Alt+T or Ctrl|Alt|t. &lt;b&gt;Find key&lt;/b&gt; records a combination and shows who holds it, or says that it is free. Down goes from the field to the rows shown and Tab on to the panel below them; the Menu key or Shift+F10 opens a row&apos;s menu.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Rechercher&lt;/h3&gt;&lt;p&gt;Tapez dans le champ au-dessus de la liste (Ctrl+F) pour ne voir que les lignes dont l’action, la fonction, la commande ou le raccourci contient le texte ; un raccourci peut s’écrire Ctrl+Alt+T ou Ctrl|Alt|t. &lt;b&gt;Chercher un raccourci&lt;/b&gt; enregistre une combinaison et montre qui l’utilise, ou indique qu’elle est libre. Flèche bas mène du champ aux lignes affichées, et Tab ensuite au cadre en dessous ; la touche Menu ou Maj+F10 ouvre le menu d’une ligne.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Enregistrer un raccourci&lt;/h3&gt;&lt;p&gt;Un enregistrement prend une seule combinaison, comme le fichier de raccourcis en garde une par raccourci ; ce que vous tapez ensuite revient à la fenêtre (Ctrl+S enregistre). Échap, une flèche, Début, Fin, Page précédente, Page suivante et Inser, sans Ctrl, Alt ni Super, seraient retirées à tous les programmes de l’écran : l’éditeur demande donc avant d’en attribuer une, et Entrée répond Annuler : Échap, puis Échap ou Entrée, quitte un enregistrement sans rien changer. Il demande aussi avant d’attribuer une combinaison qu’un autre programme de l’écran occupe. Les touches du pavé numérique sont des touches à part : le = du pavé n’est pas l’autre =.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysCheck</name>
@@ -119,6 +123,20 @@
     <message>
         <source>the key %1 is held by another program on this display</source>
         <translation>la touche %1 est occupée par un autre programme sur cet écran</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%1 says what is wrong, %2 is the function&apos;s name as the window manager spells it.</extracomment>
+        <translation>%1 ; vouliez-vous dire %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 is no function of the window manager, and no program of that name is installed; did you mean %2?</source>
+        <translation>%1 n’est pas une fonction du gestionnaire de fenêtres, et aucun programme de ce nom n’est installé ; vouliez-vous dire %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 alone would be taken from every program on this display</source>
+        <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
+        <translation>%1 seule serait retirée à tous les programmes de cet écran</translation>
     </message>
 </context>
 <context>
@@ -172,10 +190,6 @@
         <translation>Le nom de fichier est trop long pour être transmis au gestionnaire de fenêtres</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link of another account</source>
-        <translation>%1 est un lien symbolique d&apos;un autre compte</translation>
-    </message>
-    <message>
         <source>%1 is read-only: its owner&apos;s write permission is off</source>
         <translation>%1 est en lecture seule : son propriétaire n&apos;a pas le droit d&apos;écriture</translation>
     </message>
@@ -194,6 +208,10 @@
     <message>
         <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
         <translation>Un autre programme écrit un fichier de raccourcis dans %1 ; abandon après %2 secondes d&apos;attente</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 est un lien symbolique de %2 vers %3, qui appartient à %4 ; root n’écrit pas à travers lui</translation>
     </message>
 </context>
 <context>
@@ -255,16 +273,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Clavier</translation>
-    </message>
-    <message>
-        <source>Held by another program</source>
-        <translation>Occupée par un autre programme</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display; the window manager may not get it.
-Assign it all the same?</source>
-        <translation>%1 est occupée par un autre programme sur cet écran ; le gestionnaire de fenêtres risque de ne pas la recevoir.
-L’attribuer quand même ?</translation>
     </message>
     <message>
         <source>Choose a row first, then the key for it</source>
@@ -1278,6 +1286,32 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
         <translation>%1 a été modifié par un autre programme et ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <source>A key every program needs</source>
+        <translation>Une touche dont tout programme a besoin</translation>
+    </message>
+    <message>
+        <source>%1.
+Assign it all the same?</source>
+        <extracomment>%1 says that the key alone would be taken from every program.</extracomment>
+        <translation>%1.
+L’attribuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Occupée par un autre programme</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 est occupée par un autre programme sur cet écran ; le gestionnaire de fenêtres risque de ne pas la recevoir.
+L’attribuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <extracomment>Gives the key to the row all the same.</extracomment>
+        <translation>Attribuer</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1503,6 +1537,71 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>n’est pas un objet de key, target et state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state doit valoir present, absent, reset ou disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>la liste n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the bindings of the list are applied</source>
+        <translation>les raccourcis de la liste sont appliqués</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+    <message>
+        <source>%1 (dry run: nothing was written)</source>
+        <extracomment>After a dry run: %1 says what the command would have done.</extracomment>
+        <translation>%1 (essai à blanc : rien n’a été écrit)</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>l’affichage X %1 n’a pas répondu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 now does %2</source>
+        <translation>%1 fait maintenant %2</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2</source>
+        <translation>%1 lance maintenant %2</translation>
+    </message>
+    <message>
+        <source>%1 is now free</source>
+        <translation>%1 est maintenant libre</translation>
+    </message>
+    <message>
+        <source>%1 is now switched off</source>
+        <translation>%1 est maintenant désactivée</translation>
+    </message>
+    <message>
+        <source>every binding of your own is removed</source>
+        <translation>tous vos raccourcis à vous sont retirés</translation>
+    </message>
+    <message>
+        <source>%1 is as the system file gives it</source>
+        <translation>%1 est tel que le fichier système le donne</translation>
     </message>
 </context>
 <context>

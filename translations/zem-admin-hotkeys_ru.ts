@@ -90,6 +90,10 @@
         <source>&lt;h3&gt;Finding&lt;/h3&gt;&lt;p&gt;Type into the field above the tree (Ctrl+F) to see only the rows whose action, function, command or key holds the text; a key may be typed as Ctrl+Alt+T or Ctrl|Alt|t. &lt;b&gt;Find key&lt;/b&gt; records a combination and shows who holds it, or says that it is free. Down goes from the field to the rows shown and Tab on to the panel below them; the Menu key or Shift+F10 opens a row&apos;s menu.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Поиск&lt;/h3&gt;&lt;p&gt;Введите текст в поле над списком (Ctrl+F), чтобы видеть только строки, чьё действие, функция, команда или сочетание содержат этот текст; сочетание можно записать как Ctrl+Alt+T или Ctrl|Alt|t. &lt;b&gt;Найти сочетание&lt;/b&gt; записывает комбинацию и показывает, кто её занимает, или сообщает, что она свободна. Стрелка вниз переводит из поля к показанным строкам, а Tab — дальше к панели под ними; клавиша меню или Shift+F10 открывает меню строки.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Запись сочетания&lt;/h3&gt;&lt;p&gt;Запись берёт одно сочетание, как файл горячих клавиш хранит одно на привязку; то, что вы нажмёте после него, снова достаётся окну (Ctrl+S сохраняет). Esc, стрелка, Home, End, Page Up, Page Down и Insert без Ctrl, Alt или Super были бы отняты у всех программ на этом дисплее, поэтому редактор спрашивает, прежде чем назначить такую клавишу, и Enter отвечает «Отмена»: Esc, а затем Esc или Enter завершают запись, ничего не меняя. Он спрашивает и перед тем, как назначить сочетание, занятое другой программой на дисплее. Клавиши цифрового блока — отдельные клавиши: = цифрового блока — не тот же =, что в основном ряду.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HotkeysCheck</name>
@@ -120,6 +124,20 @@
     <message>
         <source>the key %1 is held by another program on this display</source>
         <translation>клавиша %1 занята другой программой на этом дисплее</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%1 says what is wrong, %2 is the function&apos;s name as the window manager spells it.</extracomment>
+        <translation>%1; возможно, имелось в виду %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no function of the window manager, and no program of that name is installed; did you mean %2?</source>
+        <translation>%1 — не функция оконного менеджера, и программа с таким именем не установлена; возможно, имелось в виду %2?</translation>
+    </message>
+    <message>
+        <source>%1 alone would be taken from every program on this display</source>
+        <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
+        <translation>%1 без модификаторов была бы отнята у всех программ на этом дисплее</translation>
     </message>
 </context>
 <context>
@@ -173,10 +191,6 @@
         <translation>Имя файла слишком длинное, чтобы передать его оконному менеджеру</translation>
     </message>
     <message>
-        <source>%1 is a symbolic link of another account</source>
-        <translation>%1 — символическая ссылка другой учётной записи</translation>
-    </message>
-    <message>
         <source>%1 is read-only: its owner&apos;s write permission is off</source>
         <translation>%1 доступен только для чтения: у владельца нет права записи</translation>
     </message>
@@ -195,6 +209,10 @@
     <message>
         <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
         <translation>Другая программа записывает файл горячих клавиш в %1; ожидание прекращено через %2 с</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 — символическая ссылка %2 на %3, принадлежащий %4; root не пишет через неё</translation>
     </message>
 </context>
 <context>
@@ -256,16 +274,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Клавиатура</translation>
-    </message>
-    <message>
-        <source>Held by another program</source>
-        <translation>Занята другой программой</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display; the window manager may not get it.
-Assign it all the same?</source>
-        <translation>%1 занята другой программой на этом дисплее; оконный менеджер может её не получить.
-Всё равно назначить?</translation>
     </message>
     <message>
         <source>Choose a row first, then the key for it</source>
@@ -1280,6 +1288,32 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <extracomment>In the status bar: another program changed the file into one the editor cannot read; the window keeps what it showed.</extracomment>
         <translation>%1 изменён другой программой и не может быть прочитан: %2</translation>
     </message>
+    <message>
+        <source>A key every program needs</source>
+        <translation>Клавиша, нужная каждой программе</translation>
+    </message>
+    <message>
+        <source>%1.
+Assign it all the same?</source>
+        <extracomment>%1 says that the key alone would be taken from every program.</extracomment>
+        <translation>%1.
+Всё равно назначить?</translation>
+    </message>
+    <message>
+        <source>Held by another program</source>
+        <translation>Занята другой программой</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program on this display; the window manager may not get it.
+Assign it all the same?</source>
+        <translation>%1 занята другой программой на этом дисплее; оконный менеджер может её не получить.
+Всё равно назначить?</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <extracomment>Gives the key to the row all the same.</extracomment>
+        <translation>Назначить</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1506,6 +1540,71 @@ Overwrite %2 with your edits, reload both and drop them, or cancel?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY не задан</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>не объект из key, target и state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле «%1»</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key должен быть строкой</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target должен быть строкой</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state должен быть present, absent, reset или disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>список — не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>the bindings of the list are applied</source>
+        <translation>привязки списка применены</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>предупреждение: %1</translation>
+    </message>
+    <message>
+        <source>%1 (dry run: nothing was written)</source>
+        <extracomment>After a dry run: %1 says what the command would have done.</extracomment>
+        <translation>%1 (пробный запуск: ничего не записано)</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>X-дисплей %1 не ответил за %2 секунд</translation>
+    </message>
+    <message>
+        <source>%1 now does %2</source>
+        <translation>%1 теперь выполняет %2</translation>
+    </message>
+    <message>
+        <source>%1 now runs %2</source>
+        <translation>%1 теперь запускает %2</translation>
+    </message>
+    <message>
+        <source>%1 is now free</source>
+        <translation>%1 теперь свободна</translation>
+    </message>
+    <message>
+        <source>%1 is now switched off</source>
+        <translation>%1 теперь отключена</translation>
+    </message>
+    <message>
+        <source>every binding of your own is removed</source>
+        <translation>все собственные привязки удалены</translation>
+    </message>
+    <message>
+        <source>%1 is as the system file gives it</source>
+        <translation>%1 — как задаёт системный файл</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,14 @@ QString Handbook::editingText()
               "a function or a command back what the system file gives it, and a key that Reassign "
               "took goes back to the row it came from. Every edit can be undone and redone "
               "(Ctrl+Z, Ctrl+Shift+Z), wherever the focus is.</p>") +
+           tr("<h3>Recording a key</h3>"
+              "<p>A recording takes one combination, as the hotkeys file holds one a key; what you press "
+              "after it is the window's again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page "
+              "Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on "
+              "the display, so the editor asks before it gives one, and Cancel is the answer Enter "
+              "gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks "
+              "before it gives a combination another program on the display holds. The keys of the "
+              "keypad are keys of their own: the keypad's = is not the other =.</p>") +
            tr("<h3>Finding</h3>"
               "<p>Type into the field above the tree (Ctrl+F) to see only the rows whose action, "
               "function, command or key holds the text; a key may be typed as Ctrl+Alt+T or "
