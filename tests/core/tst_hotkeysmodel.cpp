@@ -185,6 +185,9 @@ void TestHotkeysModel::writeBack_data()
     QTest::newRow("revert a command row: the system's key, the user's switched back on")
         << QByteArray("[ShortCutKeys]\nCtrl|Alt|x=\"xterm\"\nCtrl|Alt|t=\"Disable\"\n") << "revert|cmd:xterm"
         << QByteArray("[ShortCutKeys]\n");
+    QTest::newRow("no edit: the file as read, the system's Disable lines left out")
+        << QByteArray("; mine\r\n[ShortCutKeys]\r\nAlt|F5=ZEMWM_LOCK \r\n") << ""
+        << QByteArray("; mine\r\n[ShortCutKeys]\r\nAlt|F5=ZEMWM_LOCK \r\n");
     QTest::newRow("a key set and cleared again gives back a file without a final newline")
         << QByteArray("[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER") << "key|ZEMWM_TOP|Alt+B;clear|ZEMWM_TOP"
         << QByteArray("[ShortCutKeys]\nAlt|a=ZEMWM_TOGGLE_BORDER");
@@ -217,7 +220,7 @@ void TestHotkeysModel::writeBack()
     QVERIFY(model.loadBytes(
         file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\n", true));
     // Edits one after the other, separated by ";".
-    for (const QString& step : edit.split(QLatin1Char(';'))) {
+    for (const QString& step : edit.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList words = step.split(QLatin1Char('|'));
         const BindingId id =
             words.first() == QLatin1String("add") ? model.addCommand(words.at(2)) : rowOf(model, words.at(1));
