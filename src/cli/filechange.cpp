@@ -16,9 +16,7 @@
 
 QString shownKey(const QByteArray& fileKey)
 {
-    bool readable = false;
-    const QString stored = fromFileKey(QString::fromLocal8Bit(fileKey), &readable);
-    return printableText(readable ? stored : QString::fromLocal8Bit(fileKey));
+    return printableText(typedFormOf(fileKey));
 }
 
 void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err)

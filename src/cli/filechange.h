@@ -6,7 +6,7 @@
 
 class QTextStream;
 
-// A key as the command line shows it in what it says ("Ctrl+Alt+T"), from its file form.
+// A key as the command line shows it in what it says ("Ctrl+Alt+T"), as it is typed there.
 QString shownKey(const QByteArray& fileKey);
 // A warning on standard error when the key, bound, would be taken from every program.
 void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err);

@@ -143,7 +143,8 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
             say(false, "swallows-typing", takesTyping(key()));
         if (readable && value != QLatin1String("Disable") && takesKeyFromPrograms(line.key))
-            say(false, "key-taken-from-programs", takenFromProgramsText(shownKeyOf(line.key)));
+            say(false, "key-taken-from-programs",
+                takenFromProgramsText(printableText(typedFormOf(line.key))));
     }
     return findings;
 }

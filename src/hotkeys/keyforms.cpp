@@ -179,6 +179,16 @@ QString keyFromUserText(const QString& text)
     return readable ? stored : QString();
 }
 
+QString typedFormOf(const QByteArray& fileKey)
+{
+    QStringList parts = QString::fromLocal8Bit(unquoted(fileKey)).split(QLatin1Char('|'));
+    if (parts.size() > 1 && parts.first().compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    if (parts.last().size() == 1)
+        parts.last() = parts.last().toUpper();
+    return parts.join(QLatin1Char('+'));
+}
+
 namespace {
 
 QByteArray keyIdentityOf(int modifiers, quint32 sym)

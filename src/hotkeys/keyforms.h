@@ -26,6 +26,9 @@ QString fileKeyOf(const QString& storedKey);
 QByteArray fileKeyFromTyped(const QString& text);
 // The stored key a typed key names; empty when it names none.
 QString keyFromUserText(const QString& text);
+// A file key as the command line shows and reads it: its names joined by "+", without "None",
+// a single letter in capitals ("Ctrl|Alt|k" is "Ctrl+Alt+K", "None|Escape" is "Escape").
+QString typedFormOf(const QByteArray& fileKey);
 
 // What the window manager compares of a file key: its modifiers and keysym ("k:..."); for a key
 // that names no keysym, its text without letter case ("t:..."); for a placeholder or no key,

@@ -122,7 +122,7 @@ void TestCli::check_data()
     QTest::newRow("one character alone swallows typing; a key every program needs is taken from them")
         << QByteArray("None|q=ZEMWM_CLOSE\nShift|KP_Left=ZEMWM_LOCK\n")
         << QByteArray(":2: warning: the key None|q alone takes a character from typing\n"
-                      ":3: warning: Shift+Num+Left alone would be taken from every program on this display\n")
+                      ":3: warning: Shift+KP_Left alone would be taken from every program on this display\n")
         << 1;
 }
 
@@ -201,8 +201,8 @@ void TestCli::edit_data()
     QTest::newRow("a key every program needs: bound, with a warning")
         << QStringList{"set", "Escape", "ZEMWM_EXIT"} << 0
         << QByteArray("Alt|F5=ZEMWM_LOCK\nNone|Escape=ZEMWM_EXIT\nCtrl|q=\"Disable\"\n")
-        << QByteArray("zem-hotkeys: warning: Esc alone would be taken from every program on this display\n"
-                      "Esc now does ZEMWM_EXIT\n");
+        << QByteArray("zem-hotkeys: warning: Escape alone would be taken from every program on this display\n"
+                      "Escape now does ZEMWM_EXIT\n");
     QTest::newRow("unset a system key: it stays off")
         << QStringList{"unset", "Ctrl+Alt+T"} << 0 << QByteArray(untouched + "Ctrl|Alt|t=\"Disable\"\n")
         << QByteArray("Ctrl+Alt+T is now free\n");
