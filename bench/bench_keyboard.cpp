@@ -9,6 +9,7 @@
 #include "keyboardmapview.h"
 #include "keypanel.h"
 #include "zemkeyboard.h"
+#include "zemmodifiers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
     ZemKeyboard keyboard(QX11Info::connection());
     QVector<QPair<int, int>> keys;
     for (int keycode : KeyboardMapModel::keycodes())
-        keys.append({keycode, ZemKeyboard::Ctrl | ZemKeyboard::Alt});
+        keys.append({keycode, ZemCtrl | ZemAlt});
     QVector<double> asking;
     for (int run = 0; run < runs; ++run)
         asking << timed([&] { keyboard.heldByOthers(keys); });
@@ -100,7 +101,9 @@ int main(int argc, char** argv)
     const Binding* first = model.rows().first();
     const BindingId id = first->id;
     for (int run = 0; run < runs; ++run) {
-        model.setKey(id, run % 2 ? QStringLiteral("Ctrl+Alt+F%1").arg(run % 12 + 1) : QString());
+        model.setKey(id, run % 2
+                             ? KeyCombination::fromRecorded(QStringLiteral("Ctrl+Alt+F%1").arg(run % 12 + 1))
+                             : KeyCombination());
         editing << timed([&] {
             part->refresh();
             view->repaint();

@@ -1,5 +1,7 @@
 #include "zemkeyboard.h"
 
+#include "zemmodifiers.h"
+
 #include <xcb/xcb.h>
 // The XKB header names a member "explicit", which C++ reserves.
 #define explicit xcb_explicit
@@ -156,10 +158,10 @@ QVector<bool> ZemKeyboard::heldByOthers(const QVector<QPair<int, int>>& combinat
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(d->connection)).data->root;
     const auto maskOf = [this](int modifiers) {
         uint16_t mask = 0;
-        mask |= (modifiers & Shift) ? XCB_MOD_MASK_SHIFT : 0;
-        mask |= (modifiers & Ctrl) ? XCB_MOD_MASK_CONTROL : 0;
-        mask |= (modifiers & Alt) ? d->alt : 0;
-        mask |= (modifiers & Super) ? d->super : 0;
+        mask |= (modifiers & ZemShift) ? XCB_MOD_MASK_SHIFT : 0;
+        mask |= (modifiers & ZemCtrl) ? XCB_MOD_MASK_CONTROL : 0;
+        mask |= (modifiers & ZemAlt) ? d->alt : 0;
+        mask |= (modifiers & ZemSuper) ? d->super : 0;
         return mask;
     };
     struct Grab

@@ -14,9 +14,6 @@ struct xcb_connection_t;
 class ZemKeyboard
 {
 public:
-    // The modifiers a shortcut is made of, as bits.
-    enum Modifier { Shift = 1, Ctrl = 2, Alt = 4, Super = 8 };
-
     // The keysyms a key gives in the current group, without and with Shift; 0 for none.
     struct Levels
     {
@@ -40,7 +37,7 @@ public:
     // core protocol's MappingNotify for the keyboard, or XKB's new-keyboard and map notifies.
     bool isMappingChange(const void* event) const;
 
-    // Which of the combinations (X key code, Modifier bits) another client holds: each is
+    // Which of the combinations (X key code, ZemModifier bits) another client holds: each is
     // grabbed on the root window with the exact modifiers, and with CapsLock and NumLock added;
     // a grab refused for access means another client has it. The probe's own grabs are released
     // at once. All combinations go to the server in one batch.

@@ -1,5 +1,7 @@
 #include "zemkeyserver.h"
 
+#include "zemmodifiers.h"
+
 #include <KKeyServer>
 #include <QKeySequence>
 #include <QString>
@@ -15,35 +17,6 @@
 
 namespace {
 
-struct ModifierName
-{
-    Qt::KeyboardModifier modifier;
-    const char* name;
-};
-
-// The order in which modifiers are written.
-constexpr ModifierName writtenModifiers[] = {
-    {Qt::ControlModifier, "Ctrl"},
-    {Qt::AltModifier, "Alt"},
-    {Qt::ShiftModifier, "Shift"},
-    {Qt::MetaModifier, "Super"},
-};
-
-Qt::KeyboardModifiers modifierFromName(const QString& name)
-{
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("ctrl") || lower == QLatin1String("control"))
-        return Qt::ControlModifier;
-    if (lower == QLatin1String("alt") || lower == QLatin1String("mod1"))
-        return Qt::AltModifier;
-    if (lower == QLatin1String("shift"))
-        return Qt::ShiftModifier;
-    if (lower == QLatin1String("super") || lower == QLatin1String("mod4") || lower == QLatin1String("win") ||
-        lower == QLatin1String("meta"))
-        return Qt::MetaModifier;
-    return Qt::NoModifier;
-}
-
 KeySym keysymFromName(const QString& name)
 {
     if (name.isEmpty())
@@ -53,6 +26,19 @@ KeySym keysymFromName(const QString& name)
         // Hand-edited files write "f5" or "print"; X names start with a capital letter.
         const QString capitalised = name.left(1).toUpper() + name.mid(1);
         sym = XStringToKeysym(capitalised.toLatin1().constData());
+    }
+    return sym;
+}
+
+KeySym keysymFromName(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return NoSymbol;
+    KeySym sym = XStringToKeysym(name.constData());
+    if (sym == NoSymbol && name.size() > 1) {
+        QByteArray capitalised = name;
+        capitalised[0] = char(QChar::toUpper(uint(uchar(name.at(0)))));
+        sym = XStringToKeysym(capitalised.constData());
     }
     return sym;
 }
@@ -90,40 +76,63 @@ QString ZemKeyServer::KeyQtToKeyStringX(int keyQt)
     if (!keyName)
         return QString();
 
-    QStringList parts;
-    for (const ModifierName& m : writtenModifiers) {
-        if (keyQt & m.modifier)
-            parts << QLatin1String(m.name);
-    }
-    parts << QLatin1String(keyName);
-    return parts.join(QLatin1Char('+'));
+    return QString::fromLatin1(zemModifierPrefix(zemModifiersOfQt(Qt::KeyboardModifiers(keyQt))) + keyName);
 }
 
 QString ZemKeyServer::KeyStringXToQt(const QString& keyString)
 {
+    const int keyQt = keyQtOfKeyString(keyString);
+    return keyQt ? QKeySequence(keyQt).toString(QKeySequence::PortableText) : QString();
+}
+
+int ZemKeyServer::keyQtOfKeyString(const QString& keyString)
+{
+    // Key names are ASCII: such a text is read as bytes, without a list of parts to make; only
+    // another text goes the long way, with Unicode's blanks trimmed.
+    if (std::all_of(keyString.cbegin(), keyString.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return keyQtOfKeyString(keyString.toLatin1());
     const QStringList parts = keyString.split(QLatin1Char('+'));
     int modifiers = 0;
     for (int i = 0; i < parts.size() - 1; ++i) {
-        const Qt::KeyboardModifiers modifier = modifierFromName(parts.at(i).trimmed());
-        if (modifier == Qt::NoModifier)
-            return QString();
-        modifiers |= int(modifier);
+        const int modifier = zemModifierOfName(parts.at(i).trimmed().toLatin1());
+        if (!modifier)
+            return 0;
+        modifiers |= modifier;
     }
+    return keyQtOf(modifiers, keysymFromName(parts.last().trimmed()));
+}
 
-    const KeySym sym = keysymFromName(parts.last().trimmed());
+int ZemKeyServer::keyQtOfKeyString(const QByteArray& keyString)
+{
+    int modifiers = 0;
+    int start = 0;
+    for (int plus = keyString.indexOf('+'); plus >= 0; plus = keyString.indexOf('+', start)) {
+        const int modifier =
+            zemModifierOfName(QByteArray::fromRawData(keyString.constData() + start, plus - start).trimmed());
+        if (!modifier)
+            return 0;
+        modifiers |= modifier;
+        start = plus + 1;
+    }
+    return keyQtOf(modifiers, keysymFromName(keyString.mid(start).trimmed()));
+}
+
+int ZemKeyServer::keyQtOf(int modifiers, quint32 keysym)
+{
+    const KeySym sym = KeySym(keysym);
     if (sym == NoSymbol)
-        return QString();
+        return 0;
     int keyQt = 0;
     const auto keypad = std::find_if(std::begin(keypadOnly), std::end(keypadOnly),
                                      [&](const KeypadKey& k) { return k.sym == sym; });
     if (keypad != std::end(keypadOnly))
         keyQt = keypad->keyQt | Qt::KeypadModifier;
     else if (!KKeyServer::symXModXToKeyQt(uint32_t(sym), 0, &keyQt))
-        return QString();
+        return 0;
     const int key = keyQt & ~int(Qt::KeyboardModifierMask);
     if (key == 0 || key == Qt::Key_unknown)
-        return QString();
-    return QKeySequence(keyQt | modifiers).toString(QKeySequence::PortableText);
+        return 0;
+    return keyQt | int(qtModifiersOf(modifiers));
 }
 
 quint32 ZemKeyServer::keysymOfNameNoCase(const QByteArray& name)

@@ -15,6 +15,11 @@ public:
     static QString KeyQtToKeyStringX(int keyQt);
     // The same combination as QKeySequence portable text; empty when it cannot be read.
     static QString KeyStringXToQt(const QString& keyString);
+    // The same as one Qt key code with its modifier bits; 0 when it cannot be read.
+    static int keyQtOfKeyString(const QString& keyString);
+    static int keyQtOfKeyString(const QByteArray& keyString);
+    // The Qt key code of a keysym with ZemModifier bits; 0 for a keysym Qt has no key for.
+    static int keyQtOf(int modifiers, quint32 keysym);
 
     // The keysym an X key name names, read ignoring letter case as the hotkeys file compares
     // keys ("odiaeresis" and "Odiaeresis" give one keysym, "Prior" and "Page_Up" too); 0 for

@@ -25,8 +25,7 @@ enum class State { Present, Absent, Reset, Disabled };
 struct Item
 {
     QString typed; // the key as the list gives it
-    QByteArray key;
-    QByteArray identity;
+    KeyCombination key;
     QString target;
     State state = State::Present;
 };
@@ -58,13 +57,12 @@ QStringList readItem(const QJsonValue& value, Item* item)
     const QJsonValue target = object.value(QLatin1String("target"));
     const QJsonValue state = object.value(QLatin1String("state"));
     item->typed = key.toString();
-    item->key = fileKeyFromTyped(item->typed);
-    item->identity = keyIdentity(item->key);
+    item->key = KeyCombination::fromTyped(item->typed);
     item->target = target.toString();
     item->state = states.value(state.toString(), State::Present);
     if (!key.isString())
         problems << ZemHotkeys::tr("the key must be a string");
-    else if (item->key.isEmpty())
+    else if (item->key.isNull())
         problems << ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(item->typed));
     if (!target.isUndefined() && !target.isString())
         problems << ZemHotkeys::tr("the target must be a string");
@@ -121,12 +119,12 @@ QString describe(const Binding& binding)
 
 // Every row's key by its identity, once: looking each item up on its own would read every row
 // each time.
-QHash<QByteArray, BindingId> holders(const HotkeysModel& model)
+QHash<KeyCombination, BindingId> holders(const HotkeysModel& model)
 {
-    QHash<QByteArray, BindingId> found;
+    QHash<KeyCombination, BindingId> found;
     for (const Binding* row : model.rows()) {
-        if (!row->key.isEmpty())
-            found.insert(keyIdentity(model.fileKeyOf(*row)), row->id);
+        if (row->hasKey())
+            found.insert(row->key, row->id);
     }
     return found;
 }
@@ -144,12 +142,12 @@ QByteArray valueOf(const Item& item)
 QStringList dropRepeats(QVector<Item>& items)
 {
     QStringList conflicts;
-    QHash<QByteArray, int> seen;
+    QHash<KeyCombination, int> seen;
     QVector<Item> kept;
     for (const Item& item : qAsConst(items)) {
-        const int earlier = seen.value(item.identity, -1);
+        const int earlier = seen.value(item.key, -1);
         if (earlier < 0) {
-            seen.insert(item.identity, kept.size());
+            seen.insert(item.key, kept.size());
             kept << item;
             continue;
         }
@@ -166,19 +164,19 @@ QStringList dropRepeats(QVector<Item>& items)
 // The items that need a line of the user's over the system file, and the value each line says
 // (by key identity): the system file gives the rest already.
 QVector<Item> neededOverSystem(const QVector<Item>& items, const QByteArray& systemBytes,
-                               QHash<QByteArray, QByteArray>* wanted)
+                               QHash<KeyCombination, QByteArray>* wanted)
 {
     HotkeysModel system;
     system.loadBytes(emptyHotkeysFile, systemBytes, true);
-    const QHash<QByteArray, BindingId> systemHolders = holders(system);
+    const QHash<KeyCombination, BindingId> systemHolders = holders(system);
     QVector<Item> needed;
     for (const Item& item : items) {
-        const Binding* given = system.find(systemHolders.value(item.identity));
+        const Binding* given = system.find(systemHolders.value(item.key));
         const bool systemGivesIt = given && item.state == State::Present && describe(*given) == item.target;
         const bool needsLine = item.state == State::Disabled || (item.state == State::Absent && given) ||
                                (item.state == State::Present && !systemGivesIt);
         if (needsLine) {
-            wanted->insert(item.identity, valueOf(item));
+            wanted->insert(item.key, valueOf(item));
             needed << item;
         }
     }
@@ -188,16 +186,16 @@ QVector<Item> neededOverSystem(const QVector<Item>& items, const QByteArray& sys
 // The file's entries that the list wants as they are (of several lines for one key, the first
 // that says it), and those of functions this program does not know; every other entry of
 // [ShortCutKeys] goes.
-QByteArray keepingOnly(const QByteArray& bytes, const QHash<QByteArray, QByteArray>& wanted)
+QByteArray keepingOnly(const QByteArray& bytes, const QHash<KeyCombination, QByteArray>& wanted)
 {
     const HotkeysLines lines(bytes);
     QByteArray result;
-    QSet<QByteArray> stayed;
+    QSet<KeyCombination> stayed;
     int from = 0;
     for (const HotkeysLine& line : lines.lines()) {
         if (line.kind != HotkeysLine::Entry || !lines.isHotkeysSection(line.section))
             continue;
-        const QByteArray identity = keyIdentity(line.key);
+        const KeyCombination identity = KeyCombination::fromFile(line.key);
         const QByteArray value = unquoted(line.value);
         if (value.startsWith("ZEMWM_") && catalogueFunctionIndex(QString::fromLatin1(value)) < 0)
             continue;
@@ -255,10 +253,10 @@ int ApplySet::refuse()
 // The items over the file as it is: resets first, as lines, then the others on the bindings.
 int ApplySet::merged(const QVector<Item>& items)
 {
-    QSet<QByteArray> resets;
+    QSet<KeyCombination> resets;
     for (const Item& item : items) {
         if (item.state == State::Reset)
-            resets.insert(item.identity);
+            resets.insert(item.key);
     }
     if (!resets.isEmpty() && !reload(withoutEntriesOfKeys(change.bytes(), resets)))
         return Failed;
@@ -273,7 +271,7 @@ int ApplySet::exclusive(const QVector<Item>& items)
         err << "zem-hotkeys: " << ZemHotkeys::tr("--exclusive is about the user's own file") << '\n';
         return UsageError;
     }
-    QHash<QByteArray, QByteArray> wanted;
+    QHash<KeyCombination, QByteArray> wanted;
     const QVector<Item> needed = neededOverSystem(items, change.systemBytes(), &wanted);
     if (!reload(keepingOnly(change.bytes(), wanted)))
         return Failed;
@@ -294,9 +292,9 @@ bool ApplySet::reload(const QByteArray& bytes)
 int ApplySet::applyToBindings(const QVector<Item>& items)
 {
     HotkeysModel& model = change.model();
-    const QHash<QByteArray, BindingId> holder = holders(model);
+    const QHash<KeyCombination, BindingId> holder = holders(model);
     for (const Item& item : items) {
-        const Binding* held = model.find(holder.value(item.identity));
+        const Binding* held = model.find(holder.value(item.key));
         if (item.state == State::Present && held && describe(*held) != item.target)
             conflicts << ZemHotkeys::tr("%1 is held by %2")
                              .arg(printableText(item.typed), printableText(describe(*held)));
@@ -304,7 +302,7 @@ int ApplySet::applyToBindings(const QVector<Item>& items)
     if (!conflicts.isEmpty() && !options.force)
         return refuse();
     for (const Item& item : items) {
-        const Binding* held = model.find(holder.value(item.identity));
+        const Binding* held = model.find(holder.value(item.key));
         if (item.state == State::Present && !(held && describe(*held) == item.target))
             warnIfTakenFromPrograms(item.key, err);
         apply(item, held);
@@ -324,9 +322,9 @@ void ApplySet::apply(const Item& item, const Binding* held)
             break;
         if (held)
             model.takeKey(heldId);
-        model.setFileKey(item.target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(item.target)
-                                                                         : model.addCommand(item.target),
-                         item.key);
+        model.setKey(item.target.startsWith(QLatin1String("ZEMWM_")) ? model.rowForFunction(item.target)
+                                                                     : model.addCommand(item.target),
+                     item.key);
         break;
     case State::Absent:
     case State::Disabled:

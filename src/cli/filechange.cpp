@@ -14,15 +14,15 @@
 
 #include <unistd.h>
 
-QString shownKey(const QByteArray& fileKey)
+QString shownKey(const KeyCombination& key)
 {
-    return printableText(typedFormOf(fileKey));
+    return printableText(key.typed());
 }
 
-void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err)
+void warnIfTakenFromPrograms(const KeyCombination& key, QTextStream& err)
 {
-    if (takesKeyFromPrograms(fileKey))
-        err << "zem-hotkeys: " << ZemHotkeys::tr("warning: %1").arg(takenFromProgramsText(shownKey(fileKey)))
+    if (takesKeyFromPrograms(key))
+        err << "zem-hotkeys: " << ZemHotkeys::tr("warning: %1").arg(takenFromProgramsText(shownKey(key)))
             << '\n';
 }
 

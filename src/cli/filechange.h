@@ -7,9 +7,9 @@
 class QTextStream;
 
 // A key as the command line shows it in what it says ("Ctrl+Alt+T"), as it is typed there.
-QString shownKey(const QByteArray& fileKey);
+QString shownKey(const KeyCombination& key);
 // A warning on standard error when the key, bound, would be taken from every program.
-void warnIfTakenFromPrograms(const QByteArray& fileKey, QTextStream& err);
+void warnIfTakenFromPrograms(const KeyCombination& key, QTextStream& err);
 
 // One writing command's change of a file: the file locked and read (the user's own merged with
 // the system file; a missing one as an empty file that the change creates), and at the end

@@ -174,9 +174,9 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
         });
     };
     for (const Binding* row : model.rows()) {
-        if (!row->isCommand() && row->key.isEmpty())
+        if (!row->isCommand() && !row->hasKey())
             continue;
-        const QString key = row->key.isEmpty() ? QString() : QString::fromLocal8Bit(model.fileKeyOf(*row));
+        const QString key = row->hasKey() ? QString::fromLocal8Bit(row->key.file()) : QString();
         const QString source =
             row->source == BindingSource::System ? QStringLiteral("system") : QStringLiteral("user");
         if (row->isCommand())
@@ -186,7 +186,7 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
                 functionDescription(row->function), source);
     }
     for (const DisabledKey& key : model.disabledEntries())
-        add(QString::fromLocal8Bit(key.fileKey), QString(), QString(), QStringLiteral("Disable"),
+        add(QString::fromLocal8Bit(key.key.file()), QString(), QString(), QStringLiteral("Disable"),
             key.source == BindingSource::System ? QStringLiteral("system") : QStringLiteral("user"));
     if (options.json)
         out << QJsonDocument(entries).toJson(QJsonDocument::Indented);

@@ -15,10 +15,10 @@ namespace {
 
 enum Status { Done = 0, Failed = 2, KeyTaken = 3, UsageError = 64 };
 
-QByteArray readKey(const QString& text, QTextStream& err)
+KeyCombination readKey(const QString& text, QTextStream& err)
 {
-    const QByteArray key = fileKeyFromTyped(text);
-    if (key.isEmpty())
+    const KeyCombination key = KeyCombination::fromTyped(text);
+    if (key.isNull())
         err << "zem-hotkeys: " << ZemHotkeys::tr("cannot read the key \"%1\"").arg(printableText(text))
             << '\n';
     return key;
@@ -46,9 +46,9 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 {
     if (options.words.size() != 3)
         return UsageError;
-    const QByteArray key = readKey(options.words.at(1), err);
+    const KeyCombination key = readKey(options.words.at(1), err);
     const QString target = trimmedBlanks(options.words.at(2));
-    if (key.isEmpty())
+    if (key.isNull())
         return Failed;
     if (const QString problem = targetProblem(target); !problem.isEmpty()) {
         err << "zem-hotkeys: " << problem << '\n';
@@ -63,7 +63,7 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     const QString done = function ? ZemHotkeys::tr("%1 now does %2").arg(shown, target)
                                   : ZemHotkeys::tr("%1 now runs %2").arg(shown, printableText(target));
     const QString already = ZemHotkeys::tr("%1 already does %2").arg(shown, printableText(target));
-    if (const Binding* holder = model.find(model.holderOfFileKey(key))) {
+    if (const Binding* holder = model.find(model.holderOf(key))) {
         if (describe(*holder) == target)
             return change.finish(change.bytes(), done, already);
         if (!options.force) {
@@ -77,7 +77,7 @@ int setCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     }
     warnIfTakenFromPrograms(key, err);
     const BindingId row = function ? model.rowForFunction(target) : model.addCommand(target);
-    model.setFileKey(row, key);
+    model.setKey(row, key);
     return change.finishWithModel(done, already);
 }
 
@@ -86,12 +86,12 @@ namespace {
 // unset and disable: one key, the file's bindings changed by `edit`; `done` and `unchanged`
 // say what became of the key.
 int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, const QString& done,
-              const QString& unchanged, const std::function<void(HotkeysModel&, const QByteArray&)>& edit)
+              const QString& unchanged, const std::function<void(HotkeysModel&, const KeyCombination&)>& edit)
 {
     if (options.words.size() != 2)
         return UsageError;
-    const QByteArray key = readKey(options.words.at(1), err);
-    if (key.isEmpty())
+    const KeyCombination key = readKey(options.words.at(1), err);
+    if (key.isNull())
         return Failed;
     FileChange change(options, out, err);
     if (!change.lockAndRead())
@@ -105,8 +105,9 @@ int changeKey(const CliOptions& options, QTextStream& out, QTextStream& err, con
 int unsetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
 {
     return changeKey(options, out, err, ZemHotkeys::tr("%1 is now free"),
-                     ZemHotkeys::tr("%1 is already free"), [](HotkeysModel& model, const QByteArray& key) {
-                         const Binding* holder = model.find(model.holderOfFileKey(key));
+                     ZemHotkeys::tr("%1 is already free"),
+                     [](HotkeysModel& model, const KeyCombination& key) {
+                         const Binding* holder = model.find(model.holderOf(key));
                          if (!holder)
                              return;
                          // A function's only row stays, without its key; any other row goes.
@@ -120,7 +121,7 @@ int disableCommand(const CliOptions& options, QTextStream& out, QTextStream& err
 {
     return changeKey(options, out, err, ZemHotkeys::tr("%1 is now switched off"),
                      ZemHotkeys::tr("%1 is already switched off"),
-                     [](HotkeysModel& model, const QByteArray& key) { model.disableKey(key); });
+                     [](HotkeysModel& model, const KeyCombination& key) { model.disableKey(key); });
 }
 
 int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
@@ -130,8 +131,8 @@ int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     if (!options.file.isEmpty() || (!all && (options.words.size() != 2 || options.all)))
         return UsageError;
     const QString what = options.words.value(1);
-    QByteArray key;
-    if (!all && !what.startsWith(QLatin1String("ZEMWM_")) && (key = readKey(what, err)).isEmpty())
+    KeyCombination key;
+    if (!all && !what.startsWith(QLatin1String("ZEMWM_")) && (key = readKey(what, err)).isNull())
         return Failed;
     if (what.startsWith(QLatin1String("ZEMWM_")) && !HotkeysModel::functionNames().contains(what)) {
         err << "zem-hotkeys: "
@@ -145,8 +146,8 @@ int resetCommand(const CliOptions& options, QTextStream& out, QTextStream& err)
     if (all)
         return change.finish(withoutEntries(bytes), ZemHotkeys::tr("every binding of your own is removed"),
                              ZemHotkeys::tr("there are no bindings of your own"));
-    if (!key.isEmpty())
-        return change.finish(withoutEntriesOfKeys(bytes, {keyIdentity(key)}),
+    if (!key.isNull())
+        return change.finish(withoutEntriesOfKeys(bytes, {key}),
                              ZemHotkeys::tr("%1 is as the system file gives it").arg(shownKey(key)),
                              ZemHotkeys::tr("%1 has no binding of your own").arg(shownKey(key)));
     const QByteArray function = what.toLatin1();

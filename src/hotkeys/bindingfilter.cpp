@@ -23,17 +23,14 @@ BindingFilter::BindingFilter(const QString& typed)
 {
     const QString rest = withoutProblemWord(typed, &problemsOnly);
     text = rest.trimmed().toLower();
-    key = keyFromUserText(rest);
+    key = KeyCombination::fromTyped(rest);
     // A text that names a combination with a modifier, or a key that types no character (F1,
     // Print), is looked for as that key, not as part of another: "ctrl+alt+l" is not
     // Ctrl+Alt+Left.
-    const QKeySequence sequence = QKeySequence::fromString(key, QKeySequence::PortableText);
+    const QKeySequence sequence = QKeySequence::fromString(key.stored(), QKeySequence::PortableText);
     const int combined = sequence.isEmpty() ? 0 : sequence[0];
     const int bare = combined & ~int(Qt::KeyboardModifierMask);
-    wholeKey =
-        !key.isEmpty() &&
-        ((combined & int(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) ||
-         bare >= Qt::Key_Escape);
+    wholeKey = !key.isNull() && (key.modifiers() || bare >= Qt::Key_Escape);
 }
 
 QString BindingFilter::searchText(const QString& action, const QString& function, const QString& shownKey)
@@ -43,11 +40,11 @@ QString BindingFilter::searchText(const QString& action, const QString& function
     return (action + QLatin1Char('\n') + function + QLatin1Char('\n') + shownKey).toLower();
 }
 
-bool BindingFilter::matches(const QString& searchText, const QString& storedKey, bool problem) const
+bool BindingFilter::matches(const QString& searchText, const KeyCombination& rowKey, bool problem) const
 {
     if (problemsOnly && !problem)
         return false;
-    if (text.isEmpty() || (!key.isEmpty() && storedKey.compare(key, Qt::CaseInsensitive) == 0))
+    if (text.isEmpty() || (!key.isNull() && rowKey == key))
         return true;
     // The shown key is the last of the fields; a whole key is not looked for inside it.
     return (wholeKey ? QStringRef(&searchText, 0, searchText.lastIndexOf(QLatin1Char('\n')))

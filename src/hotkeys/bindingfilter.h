@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keycombination.h"
+
 #include <QString>
 
 // Which binding rows a filter text shows: those whose action, function name, command or shown
@@ -15,12 +17,12 @@ public:
     // What of a row the text is looked for in, made once per row: its action (the command line
     // of a command row), its function name (empty for a command row) and its key as shown.
     static QString searchText(const QString& action, const QString& function, const QString& shownKey);
-    // `key` is the row's stored key (portable text); `problem`: the row has findings.
-    bool matches(const QString& searchText, const QString& key, bool problem = false) const;
+    // `key` is the row's key; `problem`: the row has findings.
+    bool matches(const QString& searchText, const KeyCombination& key, bool problem = false) const;
 
 private:
     QString text;
-    QString key;
+    KeyCombination key;
     bool wholeKey = false; // the text names a key that is only ever matched whole
     bool problemsOnly = false;
 };

@@ -32,18 +32,18 @@ bool isDisable(const HotkeysLine& line)
 
 } // namespace
 
-QByteArray withoutEntriesOfKeys(const QByteArray& bytes, const QSet<QByteArray>& identities)
+QByteArray withoutEntriesOfKeys(const QByteArray& bytes, const QSet<KeyCombination>& keys)
 {
-    return without(bytes,
-                   [&](const HotkeysLine& line) { return identities.contains(keyIdentity(line.key)); });
+    return without(
+        bytes, [&](const HotkeysLine& line) { return keys.contains(KeyCombination::fromFile(line.key)); });
 }
 
 QByteArray withoutEntriesOfFunction(const QByteArray& bytes, const QByteArray& function,
-                                    const QSet<QByteArray>& systemKeys)
+                                    const QSet<KeyCombination>& systemKeys)
 {
     return without(bytes, [&](const HotkeysLine& line) {
         return unquoted(line.value) == function ||
-               (isDisable(line) && systemKeys.contains(keyIdentity(line.key)));
+               (isDisable(line) && systemKeys.contains(KeyCombination::fromFile(line.key)));
     });
 }
 
@@ -52,14 +52,14 @@ QByteArray withoutEntries(const QByteArray& bytes)
     return without(bytes, [](const HotkeysLine&) { return true; });
 }
 
-QSet<QByteArray> keysOfFunction(const QByteArray& bytes, const QByteArray& function)
+QSet<KeyCombination> keysOfFunction(const QByteArray& bytes, const QByteArray& function)
 {
     const HotkeysLines lines(bytes);
-    QSet<QByteArray> keys;
+    QSet<KeyCombination> keys;
     for (const HotkeysLine& line : lines.lines()) {
         if (line.kind == HotkeysLine::Entry && lines.isHotkeysSection(line.section) &&
             unquoted(line.value) == function)
-            keys.insert(keyIdentity(line.key));
+            keys.insert(KeyCombination::fromFile(line.key));
     }
     return keys;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keycombination.h"
+
 #include <QByteArray>
 #include <QSet>
 
@@ -7,12 +9,12 @@
 // match are removed, and everything else (comments and blank lines, other sections, the
 // entries that stay) is kept byte for byte.
 
-// The entries whose key is one of `identities` (keyIdentity), Disable lines included.
-QByteArray withoutEntriesOfKeys(const QByteArray& bytes, const QSet<QByteArray>& identities);
-// The entries that run the function, and the Disable lines of `systemKeys` (identities).
+// The entries whose key is one of `keys`, Disable lines included.
+QByteArray withoutEntriesOfKeys(const QByteArray& bytes, const QSet<KeyCombination>& keys);
+// The entries that run the function, and the Disable lines of `systemKeys`.
 QByteArray withoutEntriesOfFunction(const QByteArray& bytes, const QByteArray& function,
-                                    const QSet<QByteArray>& systemKeys);
+                                    const QSet<KeyCombination>& systemKeys);
 // Every entry.
 QByteArray withoutEntries(const QByteArray& bytes);
-// The identities of the keys a file gives the function.
-QSet<QByteArray> keysOfFunction(const QByteArray& bytes, const QByteArray& function);
+// The keys a file gives the function.
+QSet<KeyCombination> keysOfFunction(const QByteArray& bytes, const QByteArray& function);

@@ -4,8 +4,10 @@
 #include "hotkeysentries.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
+#include "installedprograms.h"
 #include "keyboardmapmodel.h"
 #include "keyforms.h"
+#include "zemmodifiers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,33 +26,16 @@ struct HotkeysCheck
 
 bool programExists(const QString& command)
 {
-    // Large files run the same few programs thousands of times; each is looked up once.
-    static QHash<QString, bool> known;
-    const QString program = QProcess::splitCommand(command).value(0);
-    const auto it = known.constFind(program);
-    if (it != known.cend())
-        return *it;
-    bool exists = false;
-    if (program.contains(QLatin1Char('/'))) {
-        const QFileInfo info(program);
-        exists = info.isFile() && info.isExecutable();
-    } else if (!program.isEmpty()) {
-        exists = !QStandardPaths::findExecutable(program).isEmpty();
-    }
-    known.insert(program, exists);
-    return exists;
+    return InstalledPrograms::shared().isInstalled(command);
 }
 
 // A key of one printable character without Ctrl, Alt or Meta takes that character from typing.
-bool swallowsTyping(const QString& storedKey)
+bool swallowsTyping(const KeyCombination& key)
 {
-    const QKeySequence sequence = QKeySequence::fromString(storedKey, QKeySequence::PortableText);
-    if (sequence.count() != 1)
-        return false;
-    const int combined = sequence[0];
-    const int key = combined & ~int(Qt::KeyboardModifierMask);
+    const int combined = key.qtKey();
+    const int character = combined & ~int(Qt::KeyboardModifierMask);
     const bool chord = combined & int(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !chord && key < 0x01000000 && QChar::isPrint(uint(key));
+    return combined && !chord && character < 0x01000000 && QChar::isPrint(uint(character));
 }
 
 // The findings a file's line and a binding's row both tell, in the same words.
@@ -67,14 +52,6 @@ QString missingProgram(const QString& command)
 QString takesTyping(const QString& key)
 {
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
-}
-
-QString shownKeyOf(const QByteArray& fileKey)
-{
-    const QString stored = fromFileKey(QString::fromLocal8Bit(fileKey));
-    const QString shown =
-        QKeySequence::fromString(stored, QKeySequence::PortableText).toString(QKeySequence::NativeText);
-    return printableText(shown.isEmpty() ? QString::fromLocal8Bit(fileKey) : shown);
 }
 
 // The catalogue's function whose name is the text in another letter case; empty for none.
@@ -105,11 +82,15 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
 {
     QVector<Finding> findings;
     const QVector<HotkeysLine>& lines = file.lines().lines();
-    // Lines of a key that another line of the same key overrides, and the line that counts.
+    // Lines of a key that another line of the same key overrides, and the line that counts; the
+    // keys the loader read, by the lines that count, so that no key is read twice.
     QHash<int, int> overridden;
+    QHash<int, const KeyCombination*> counting;
     for (const KeyEntry& entry : file.entries()) {
         for (int line : entry.others)
             overridden.insert(line, entry.counting >= 0 ? lines.at(entry.counting).number : 0);
+        if (entry.counting >= 0 && lines.at(entry.counting).key == entry.key.file())
+            counting.insert(entry.counting, &entry.key);
     }
     for (int i = 0; i < lines.size(); ++i) {
         const HotkeysLine& line = lines.at(i);
@@ -120,9 +101,11 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         };
         const auto key = [&] { return printableText(QString::fromLocal8Bit(line.key)); };
         const bool everything = scope == CheckScope::Everything;
-        bool readable = true;
-        const QString stored =
-            everything ? fromFileKey(QString::fromLocal8Bit(line.key), &readable) : QString();
+        const KeyCombination* read = counting.value(i);
+        const KeyCombination combination = !everything ? KeyCombination()
+                                           : read      ? *read
+                                                       : KeyCombination::fromFile(line.key);
+        const bool readable = !everything || combination.isReadable();
         if (!readable)
             say(true, "unreadable-key", unreadableKey(key()));
         if (overridden.contains(i))
@@ -140,45 +123,39 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         if (!function && value != QLatin1String("Disable") && !programExists(value)) {
             say(false, "missing-program", missingProgram(value));
         }
-        if (readable && value != QLatin1String("Disable") && swallowsTyping(stored))
+        if (readable && value != QLatin1String("Disable") && swallowsTyping(combination))
             say(false, "swallows-typing", takesTyping(key()));
-        if (readable && value != QLatin1String("Disable") && takesKeyFromPrograms(line.key))
+        if (readable && value != QLatin1String("Disable") && takesKeyFromPrograms(combination))
             say(false, "key-taken-from-programs",
                 takenFromProgramsText(printableText(typedFormOf(line.key))));
     }
     return findings;
 }
 
-int bindingProblems(const HotkeysModel& model, const Binding& binding)
+int bindingProblems(const Binding& binding)
 {
     int problems = 0;
     if (binding.isCommand() && !programExists(binding.command))
         problems |= MissingProgram;
-    if (binding.key.isEmpty())
+    if (!binding.hasKey())
         return problems;
-    const QByteArray fileKey = model.fileKeyOf(binding);
-    bool readable = true;
-    fromFileKey(QString::fromLocal8Bit(fileKey), &readable);
-    if (!readable)
-        problems |= UnreadableKey;
-    // Only a key without Ctrl, Alt or Meta can take a character from typing: the others are not
-    // worth reading as a key sequence.
-    const QByteArray folded = fileKey.toLower();
-    const bool chord = folded.contains("ctrl") || folded.contains("alt") || folded.contains("meta") ||
-                       folded.contains("super") || folded.contains("win|");
-    if (readable && !chord && swallowsTyping(binding.key))
+    const KeyCombination& key = binding.key;
+    if (!key.isReadable())
+        return problems | UnreadableKey;
+    // Only a key without Ctrl, Alt or Super can take a character from typing.
+    if (!(key.modifiers() & (ZemCtrl | ZemAlt | ZemSuper)) && swallowsTyping(key))
         problems |= SwallowsTyping;
-    if (readable && !chord && takesKeyFromPrograms(fileKey))
+    if (takesKeyFromPrograms(key))
         problems |= TakenFromPrograms;
     return problems;
 }
 
-QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
+QVector<Finding> checkBinding(const Binding& binding)
 {
-    const int problems = bindingProblems(model, binding);
+    const int problems = bindingProblems(binding);
     QVector<Finding> findings;
     const int line = binding.origin ? binding.origin->lineNumber : 0;
-    const QString key = printableText(QString::fromLocal8Bit(model.fileKeyOf(binding)));
+    const QString key = printableText(QString::fromLocal8Bit(binding.key.file()));
     if (problems & MissingProgram)
         findings.append(
             {QString(), line, false, QStringLiteral("missing-program"), missingProgram(binding.command)});
@@ -188,31 +165,31 @@ QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding)
         findings.append({QString(), line, false, QStringLiteral("swallows-typing"), takesTyping(key)});
     if (problems & TakenFromPrograms)
         findings.append({QString(), line, false, QStringLiteral("key-taken-from-programs"),
-                         takenFromProgramsText(shownKeyOf(model.fileKeyOf(binding)))});
+                         takenFromProgramsText(printableText(binding.key.shown()))});
     return findings;
 }
 
 QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
                                const QString& displayName)
 {
-    QSet<QByteArray> bound;
+    QSet<KeyCombination> bound;
     for (const Binding* row : bindings.rows()) {
-        if (!row->key.isEmpty())
-            bound.insert(keyIdentity(bindings.fileKeyOf(*row)));
+        if (row->hasKey())
+            bound.insert(row->key);
     }
     KeyboardMapModel map;
     map.setLayout(keyboard.levels());
     QVector<Finding> findings;
-    QSet<QByteArray> asked = bound;
-    for (int modifiers = 0; modifiers < 16; ++modifiers) {
+    QSet<KeyCombination> asked = bound;
+    for (int modifiers = 0; modifiers <= zemAllModifiers; ++modifiers) {
         QVector<QPair<int, int>> combinations;
-        QVector<QByteArray> keys;
+        QVector<KeyCombination> keys;
         for (int keycode : KeyboardMapModel::keycodes()) {
-            const QByteArray key = map.combinationOf(keycode, modifiers);
+            const KeyCombination key = map.combinationOf(keycode, modifiers);
             // Shift with a symbol gives another key with fewer modifiers: asked for once.
-            if (key.isEmpty() || asked.contains(keyIdentity(key)))
+            if (key.isNull() || asked.contains(key))
                 continue;
-            asked.insert(keyIdentity(key));
+            asked.insert(key);
             combinations.append({keycode, modifiers});
             keys.append(key);
         }
@@ -221,7 +198,7 @@ QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindin
             if (held.at(i))
                 findings.append({displayName, 0, false, QStringLiteral("held-by-other-program"),
                                  HotkeysCheck::tr("the key %1 is held by another program on this display")
-                                     .arg(QString::fromLatin1(keys.at(i)))});
+                                     .arg(QString::fromLatin1(keys.at(i).file()))});
         }
     }
     return findings;
@@ -248,13 +225,11 @@ QString targetProblem(const QString& target)
         .arg(printableText(target), meant);
 }
 
-bool takesKeyFromPrograms(const QByteArray& fileKey)
+bool takesKeyFromPrograms(const KeyCombination& key)
 {
-    int modifiers = 0;
-    quint32 keysym = 0;
-    if (!keyParts(fileKey, &modifiers, &keysym) || (modifiers & ~ShiftModifierBit))
+    if (key.modifiers() & ~ZemShift)
         return false;
-    switch (keysym) {
+    switch (key.keysym()) {
     case 0xff1b: // Escape
     case 0xff50: // Home
     case 0xff51: // Left

@@ -37,7 +37,7 @@ struct Binding;
 // command whose program is not installed, a single character without Ctrl, Alt or Meta, a key
 // every program needs bound alone. The
 // findings have no path; their line is the one the binding was read from, if any.
-QVector<Finding> checkBinding(const HotkeysModel& model, const Binding& binding);
+QVector<Finding> checkBinding(const Binding& binding);
 
 // The same findings as flags, without their texts: cheap enough to ask of thousands of rows
 // after every edit, and to keep for each of them.
@@ -47,7 +47,7 @@ enum BindingProblem {
     SwallowsTyping = 0x4,
     TakenFromPrograms = 0x8
 };
-int bindingProblems(const HotkeysModel& model, const Binding& binding);
+int bindingProblems(const Binding& binding);
 
 // The combinations other programs on the display hold: every key of a PC keyboard under each of
 // the 16 sets of Ctrl, Alt, Shift and Super, asked of the X server one set at a time, except the
@@ -55,6 +55,8 @@ int bindingProblems(const HotkeysModel& model, const Binding& binding);
 // warning on line 0 of `displayName`.
 QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindings,
                                const QString& displayName);
+
+class KeyCombination;
 
 // Why a target cannot be bound: a name beginning with ZEMWM_ that is no function of the window
 // manager, a command line the file cannot hold, or a function's name in another letter case
@@ -65,6 +67,6 @@ QString targetProblem(const QString& target);
 // Whether the key, with no modifier but Shift, is one every program needs: Escape, an arrow,
 // Home, End, Page Up, Page Down or Insert, on the keypad too. Bound, the window manager takes it
 // from every program on the display.
-bool takesKeyFromPrograms(const QByteArray& fileKey);
+bool takesKeyFromPrograms(const KeyCombination& key);
 // Says so of the key as it is shown: "Esc alone would be taken from every program on this display".
 QString takenFromProgramsText(const QString& shownKey);

@@ -20,18 +20,19 @@ bool HotkeysDocument::parseBytes(const QByteArray& bytes)
     d = std::make_unique<Private>();
     if (d->ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
         return false;
-    ZemIni::TNamesDepend keys;
-    return d->ini.GetAllKeys(hotkeysSection, keys);
+    return d->ini.GetSection(hotkeysSection) != nullptr;
 }
 
 QVector<HotkeysEntry> HotkeysDocument::entries() const
 {
-    ZemIni::TNamesDepend keys;
+    // The section's own map, in its order (by key, ASCII letter case ignored), as GetAllKeys
+    // gives the keys; walked once instead of looking each key up again for its value.
     QVector<HotkeysEntry> result;
-    if (!d->ini.GetAllKeys(hotkeysSection, keys))
+    const ZemIni::TKeyVal* section = d->ini.GetSection(hotkeysSection);
+    if (!section)
         return result;
-    result.reserve(int(keys.size()));
-    for (const ZemIni::Entry& key : keys)
-        result.append({QByteArray(key.pItem), QByteArray(d->ini.GetValue(hotkeysSection, key.pItem, ""))});
+    result.reserve(int(section->size()));
+    for (const auto& [key, value] : *section)
+        result.append({QByteArray(key.pItem), QByteArray(value)});
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotkeyslines.h"
+#include "keycombination.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -9,8 +10,7 @@
 // One key of a file's [ShortCutKeys] section, however many lines name it.
 struct KeyEntry
 {
-    QByteArray identity; // keyIdentity of the key
-    QByteArray key;      // the key as the reader gives it: the spelling its text was first met in
+    KeyCombination key;  // in the spelling the reader gives: the one its text was first met in
     QByteArray value;    // the value that counts
     int counting = -1;   // the line that counts (index into lines()); -1 if the lines lack it
     QVector<int> others; // the lines of the same key that do not count, in file order
@@ -30,11 +30,14 @@ public:
     const QByteArray& bytes() const { return lineModel.bytes(); }
     // In the order the loader meets them.
     const QVector<KeyEntry>& entries() const { return keys; }
-    // The entry of a key identity; null when the file does not name that key.
-    const KeyEntry* find(const QByteArray& identity) const;
+    // The entry of a key; null when the file does not name that key.
+    const KeyEntry* find(const KeyCombination& key) const;
 
 private:
+    // From this size on, the INI reader reads a file on a thread of its own.
+    static constexpr int besideFrom = 64 * 1024;
+
     HotkeysLines lineModel{QByteArray()};
     QVector<KeyEntry> keys;
-    QHash<QByteArray, int> index; // identity -> entry
+    QHash<KeyCombination, int> index; // key -> entry
 };

@@ -38,7 +38,7 @@ HotkeysModel::HotkeysModel() : functionRows(functionNames().size()), base(emptyF
 {
     for (int f = 0; f < functionRows.size(); ++f)
         functionRows[f].append(
-            Binding{++lastId, f, QString(), QString(), QByteArray(), BindingSource::Unset, nullptr, false});
+            Binding{++lastId, f, QString(), KeyCombination(), BindingSource::Unset, nullptr});
 }
 
 const QStringList& HotkeysModel::functionNames()
@@ -110,35 +110,14 @@ QStringList HotkeysModel::disabledKeys() const
 {
     QStringList keys;
     for (const DisabledKey& key : disabled)
-        keys << key.key;
+        keys << key.key.stored();
     return keys;
 }
 
-QByteArray HotkeysModel::disabledFileKey(const QString& key) const
+bool HotkeysModel::isDisabled(const KeyCombination& key) const
 {
-    for (const DisabledKey& d : disabled) {
-        if (d.key == key)
-            return d.fileKey;
-    }
-    return ::fileKeyOf(key).toLocal8Bit();
-}
-
-QByteArray HotkeysModel::fileKeyOf(const Binding& binding) const
-{
-    return binding.fileKey.isEmpty() && !binding.key.isEmpty() ? ::fileKeyOf(binding.key).toLocal8Bit()
-                                                               : binding.fileKey;
-}
-
-bool HotkeysModel::isDisabled(const QString& key) const
-{
-    return !key.isEmpty() && isDisabledFileKey(::fileKeyOf(key).toLocal8Bit());
-}
-
-bool HotkeysModel::isDisabledFileKey(const QByteArray& fileKey) const
-{
-    const QByteArray identity = keyIdentity(fileKey);
-    return std::any_of(disabled.cbegin(), disabled.cend(),
-                       [&](const DisabledKey& d) { return keyIdentity(d.fileKey) == identity; });
+    return key.isKey() && std::any_of(disabled.cbegin(), disabled.cend(),
+                                      [&](const DisabledKey& d) { return d.key == key; });
 }
 
 const QByteArray& HotkeysModel::readBytes() const
@@ -146,20 +125,26 @@ const QByteArray& HotkeysModel::readBytes() const
     return base->bytes();
 }
 
-BindingId HotkeysModel::holderOf(const QString& key, BindingId except) const
+BindingId HotkeysModel::holderOf(const KeyCombination& key, BindingId except) const
 {
-    if (key.isEmpty())
+    if (!key.isKey())
         return 0;
-    return holderOfFileKey(::fileKeyOf(key).toLocal8Bit(), except);
-}
-
-BindingId HotkeysModel::holderOfFileKey(const QByteArray& fileKey, BindingId except) const
-{
-    if (fileKey.isEmpty())
-        return 0;
-    const QByteArray identity = keyIdentity(fileKey);
+    if (!holdersCurrent) {
+        holders.clear();
+        holders.reserve(functionRows.size() + commandRows.size());
+        for (const Binding* row : rows()) {
+            // Two rows never hold one key; should a file make them, the first in the tree's order does.
+            if (row->hasKey() && !holders.contains(row->key))
+                holders.insert(row->key, row->id);
+        }
+        holdersCurrent = true;
+    }
+    const BindingId holder = holders.value(key, 0);
+    if (holder != except)
+        return holder;
+    // The row passed over may share the key with another.
     for (const Binding* row : rows()) {
-        if (row->id != except && !row->key.isEmpty() && keyIdentity(fileKeyOf(*row)) == identity)
+        if (row->id != except && row->hasKey() && row->key == key)
             return row->id;
     }
     return 0;
@@ -167,47 +152,36 @@ BindingId HotkeysModel::holderOfFileKey(const QByteArray& fileKey, BindingId exc
 
 void HotkeysModel::keepFreedKeyOff(const Binding& row)
 {
-    if (row.key.isEmpty())
-        return;
-    const QByteArray fileKey = fileKeyOf(row);
-    if (isDisabledFileKey(fileKey) || holderOfFileKey(fileKey, row.id))
+    if (!row.hasKey() || isDisabled(row.key) || holderOf(row.key, row.id))
         return;
     // Otherwise the system file's binding of the key would answer to it again after saving.
-    if (row.source == BindingSource::System || systemKeys.contains(keyIdentity(fileKey)))
-        disabled.append({row.key, fileKey, row.origin});
+    if (row.source == BindingSource::System || systemKeys.contains(row.key))
+        disabled.append({row.key, row.origin});
 }
 
-void HotkeysModel::enable(const QByteArray& fileKey)
+void HotkeysModel::enable(const KeyCombination& key)
 {
     // A combination in use again is no longer disabled.
-    const QByteArray identity = keyIdentity(fileKey);
-    disabled.erase(std::remove_if(disabled.begin(), disabled.end(),
-                                  [&](const DisabledKey& d) { return keyIdentity(d.fileKey) == identity; }),
-                   disabled.end());
+    disabled.erase(
+        std::remove_if(disabled.begin(), disabled.end(), [&](const DisabledKey& d) { return d.key == key; }),
+        disabled.end());
 }
 
-void HotkeysModel::assignKey(Binding* row, const QString& key, const QByteArray& fileKey, bool recorded)
+void HotkeysModel::assignKey(Binding* row, const KeyCombination& key)
 {
     const Binding before = *row;
     row->key = key;
-    row->fileKey = fileKey;
-    row->keyRecorded = recorded;
     row->source = BindingSource::User;
-    enable(fileKey);
-    if (keyIdentity(before.fileKey) != keyIdentity(fileKey))
+    keysChanged();
+    enable(key);
+    if (before.key != key)
         keepFreedKeyOff(before);
 }
 
-void HotkeysModel::setKey(BindingId id, const QString& key)
+void HotkeysModel::setKey(BindingId id, const KeyCombination& key)
 {
     if (Binding* row = findMutable(id))
-        assignKey(row, key, key.isEmpty() ? QByteArray() : ::fileKeyOf(key).toLocal8Bit(), true);
-}
-
-void HotkeysModel::setFileKey(BindingId id, const QByteArray& fileKey)
-{
-    if (Binding* row = findMutable(id))
-        assignKey(row, fromFileKey(QString::fromLocal8Bit(fileKey)), fileKey, false);
+        assignKey(row, key);
 }
 
 void HotkeysModel::clearKey(BindingId id)
@@ -215,17 +189,16 @@ void HotkeysModel::clearKey(BindingId id)
     Binding* row = findMutable(id);
     if (!row)
         return;
+    keysChanged();
     keepFreedKeyOff(*row);
-    row->key.clear();
-    row->fileKey.clear();
+    row->key = KeyCombination();
     row->source = BindingSource::User;
 }
 
-bool HotkeysModel::disableKey(const QByteArray& fileKey)
+bool HotkeysModel::disableKey(const KeyCombination& key)
 {
-    const QByteArray identity = keyIdentity(fileKey);
     for (DisabledKey& d : disabled) {
-        if (keyIdentity(d.fileKey) != identity)
+        if (d.key != key)
             continue;
         // Off by the system file alone: the user asks for a line of their own, which stays when
         // the administrator changes the system file.
@@ -234,13 +207,13 @@ bool HotkeysModel::disableKey(const QByteArray& fileKey)
         d.source = BindingSource::User;
         return true;
     }
-    if (const Binding* holder = find(holderOfFileKey(fileKey))) {
+    if (const Binding* holder = find(holderOf(key))) {
         const BindingId id = holder->id;
         if (!removeRow(id))
             clearKey(id);
     }
-    if (!isDisabledFileKey(fileKey))
-        disabled.append({fromFileKey(QString::fromLocal8Bit(fileKey)), fileKey, nullptr});
+    if (!isDisabled(key))
+        disabled.append({key, nullptr});
     return true;
 }
 
@@ -251,12 +224,12 @@ void HotkeysModel::takeKey(BindingId holder)
         return;
     QVector<Binding>& rows = row->isCommand() ? commandRows : functionRows[row->function];
     const bool goes = row->isCommand() ? row->source == BindingSource::System : rows.size() > 1;
+    keysChanged();
     if (goes) {
         rows.erase(std::find_if(rows.begin(), rows.end(), [&](const Binding& b) { return b.id == holder; }));
         return;
     }
-    row->key.clear();
-    row->fileKey.clear();
+    row->key = KeyCombination();
     row->source = BindingSource::User;
 }
 
@@ -268,7 +241,7 @@ void HotkeysModel::reassign(BindingId holder, BindingId target)
     const Binding moved = *from;
     takeKey(holder);
     // Taking the key may have removed a row beside the target: it is looked up anew.
-    assignKey(findMutable(target), moved.key, fileKeyOf(moved), moved.keyRecorded);
+    assignKey(findMutable(target), moved.key);
 }
 
 bool HotkeysModel::canRevert(BindingId id) const
@@ -292,8 +265,7 @@ void HotkeysModel::setCommand(BindingId id, const QString& command)
 
 BindingId HotkeysModel::addCommand(const QString& command)
 {
-    commandRows.append(
-        Binding{++lastId, -1, command, QString(), QByteArray(), BindingSource::User, nullptr, false});
+    commandRows.append(Binding{++lastId, -1, command, KeyCombination(), BindingSource::User, nullptr});
     return lastId;
 }
 
@@ -305,7 +277,7 @@ BindingId HotkeysModel::rowForFunction(const QString& name)
     // A row without a key that stands on a line of the file (a keyless entry read) keeps that
     // line: the key goes to a row of its own.
     for (const Binding& row : functionRows.at(function)) {
-        if (row.key.isEmpty() && row.fileKey.isEmpty())
+        if (row.key.isNull())
             return row.id;
     }
     return cloneRow(functionRows.at(function).last().id);
@@ -316,14 +288,8 @@ BindingId HotkeysModel::cloneRow(BindingId id)
     const auto cloneIn = [&](QVector<Binding>& rows) -> BindingId {
         for (int i = 0; i < rows.size(); ++i) {
             if (rows.at(i).id == id) {
-                Binding copy{++lastId,
-                             rows.at(i).function,
-                             rows.at(i).command,
-                             QString(),
-                             QByteArray(),
-                             BindingSource::User,
-                             nullptr,
-                             false};
+                Binding copy{++lastId,         rows.at(i).function, rows.at(i).command,
+                             KeyCombination(), BindingSource::User, nullptr};
                 rows.insert(i + 1, copy);
                 return copy.id;
             }
@@ -345,6 +311,7 @@ bool HotkeysModel::removeRow(BindingId id)
     if (!row->isCommand() && rows.size() < 2)
         return false;
     keepFreedKeyOff(*row);
+    keysChanged();
     rows.erase(std::find_if(rows.begin(), rows.end(), [&](const Binding& b) { return b.id == id; }));
     return true;
 }

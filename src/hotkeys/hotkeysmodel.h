@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keycombination.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -34,21 +36,20 @@ struct EntryOrigin
 struct Binding
 {
     BindingId id = 0;
-    int function = -1;  // index into HotkeysModel::functionNames(); -1 for a command
-    QString command;    // commands only
-    QString key;        // stored key: QKeySequence portable text, or text the key server could not read
-    QByteArray fileKey; // the key as the file writes it; a placeholder for a keyless command
+    int function = -1; // index into HotkeysModel::functionNames(); -1 for a command
+    QString command;   // commands only
+    // Null for none; a placeholder for a keyless command that stands on a line of the file.
+    KeyCombination key;
     BindingSource source = BindingSource::Unset;
     std::shared_ptr<const EntryOrigin> origin;
-    bool keyRecorded = false; // fileKey was made from the stored key, not read from a file
 
     bool isCommand() const { return function < 0; }
+    bool hasKey() const { return key.isKey(); }
 };
 
 struct DisabledKey
 {
-    QString key;
-    QByteArray fileKey;
+    KeyCombination key;
     std::shared_ptr<const EntryOrigin> origin;
     // The system file's own Disable lines are the system's: they are shown, never written into
     // the user's file.
@@ -79,16 +80,10 @@ public:
     // Every row, functions in catalogue order, then commands.
     QVector<const Binding*> rows() const;
     const Binding* find(BindingId id) const;
+    // The stored keys that are switched off.
     QStringList disabledKeys() const;
     const QVector<DisabledKey>& disabledEntries() const { return disabled; }
-    // The key a disabled key is written under in the file.
-    QByteArray disabledFileKey(const QString& key) const;
-    // The key a binding is written under in the file.
-    QByteArray fileKeyOf(const Binding& binding) const;
-    bool isDisabled(const QString& key) const;
-    bool isDisabledFileKey(const QByteArray& fileKey) const;
-    // Read but not shown: entries of functions this editor does not know.
-    int keptEntryCount() const { return kept.size(); }
+    bool isDisabled(const KeyCombination& key) const;
     // The edited file as it was read.
     const QByteArray& readBytes() const;
     // The files as they were read, scanned: the edited file, and the system file it was merged
@@ -96,21 +91,17 @@ public:
     const HotkeysEntries& fileAsRead() const { return *base; }
     const HotkeysEntries* systemFileAsRead() const { return systemBase.get(); }
 
-    // The binding whose key is the same key as `key` (a stored key; a multi-key sequence by its
-    // first key), or as the file key; 0 when none. `except` is passed over.
-    BindingId holderOf(const QString& key, BindingId except = 0) const;
-    BindingId holderOfFileKey(const QByteArray& fileKey, BindingId except = 0) const;
+    // The binding that holds the key; 0 when none. `except` is passed over.
+    BindingId holderOf(const KeyCombination& key, BindingId except = 0) const;
 
     // Every edit keeps what the window shows equal to what is saved: a key freed from a system
     // binding, or from a user binding that hid the system file's binding of it, is switched
-    // off, unless another row holds it.
-    void setKey(BindingId id, const QString& key);
-    // The same for a key given in file form, written as given.
-    void setFileKey(BindingId id, const QByteArray& fileKey);
+    // off, unless another row holds it. The key is written in its own spelling.
+    void setKey(BindingId id, const KeyCombination& key);
     void clearKey(BindingId id);
     // The key does nothing: the row that holds it goes (a function's last row stays, keyless),
     // and the key is written as switched off. False when the user's file already switches it off.
-    bool disableKey(const QByteArray& fileKey);
+    bool disableKey(const KeyCombination& key);
     // The key is to go to another binding: the row that holds it lets it go. A row the system
     // file gave, or a function's further row, goes, as reading the file again would show; a
     // command of the user's own file keeps its keyless line, and a function's last row stays
@@ -148,14 +139,16 @@ private:
 
     struct Kept
     {
-        QByteArray fileKey;
+        KeyCombination key;
         std::shared_ptr<const EntryOrigin> origin;
     };
 
     Binding* findMutable(BindingId id);
-    void assignKey(Binding* row, const QString& key, const QByteArray& fileKey, bool recorded);
+    void assignKey(Binding* row, const KeyCombination& key);
     void keepFreedKeyOff(const Binding& row);
-    void enable(const QByteArray& fileKey);
+    void enable(const KeyCombination& key);
+    // The rows' keys changed: the index of who holds which key is made anew when next asked.
+    void keysChanged() { holdersCurrent = false; }
 
     QVector<QVector<Binding>> functionRows;
     QVector<Binding> commandRows;
@@ -164,9 +157,12 @@ private:
     // What the system file binds: each function's keys in the order read, and every key.
     QHash<int, QVector<Binding>> systemBindings;
     QVector<Binding> systemCommands;
-    QSet<QByteArray> systemKeys;
+    QSet<KeyCombination> systemKeys;
     // The edited file as read: its bytes, lines and entries, which writing patches.
     std::shared_ptr<const HotkeysEntries> base;
     std::shared_ptr<const HotkeysEntries> systemBase;
     BindingId lastId = 0;
+    // Who holds which key, made when first asked after a change.
+    mutable QHash<KeyCombination, BindingId> holders;
+    mutable bool holdersCurrent = false;
 };

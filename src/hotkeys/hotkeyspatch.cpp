@@ -21,8 +21,8 @@ QByteArray lineEndOf(const QByteArray& line)
 
 } // namespace
 
-HotkeysPatch::HotkeysPatch(const HotkeysEntries& file, const QVector<QByteArray>& order,
-                           const QHash<QByteArray, WantedEntry>& wanted)
+HotkeysPatch::HotkeysPatch(const HotkeysEntries& file, const QVector<KeyCombination>& order,
+                           const QHash<KeyCombination, WantedEntry>& wanted)
     : file(file), order(order), wanted(wanted)
 {
 }
@@ -50,13 +50,13 @@ bool HotkeysPatch::plan(QString* reason)
 {
     // A binding given a key the file does not hold keeps the line it was read from, when no
     // other binding wants that line's key: the line stays where it is, with its comment.
-    QHash<int, QByteArray> claims;
+    QHash<int, KeyCombination> claims;
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         if (it->fromLine >= 0 && !file.find(it.key()) && !claims.contains(it->fromLine))
             claims.insert(it->fromLine, it.key());
     }
     for (const KeyEntry& entry : file.entries()) {
-        const auto it = wanted.constFind(entry.identity);
+        const auto it = wanted.constFind(entry.key);
         if (it != wanted.cend() && unquoted(it->value) == unquoted(entry.value))
             continue; // the same meaning: every line of the key stays as written
         for (int line : entry.others)
@@ -76,9 +76,9 @@ bool HotkeysPatch::plan(QString* reason)
         }
     }
     const QList<const WantedEntry*> moved = rekeyed.values();
-    for (const QByteArray& identity : order) {
-        const WantedEntry* entry = &*wanted.constFind(identity);
-        if (!file.find(identity) && !moved.contains(entry))
+    for (const KeyCombination& key : order) {
+        const WantedEntry* entry = &*wanted.constFind(key);
+        if (!file.find(key) && !moved.contains(entry))
             added.append(entry);
     }
     for (const WantedEntry* entry : added + moved.toVector()) {

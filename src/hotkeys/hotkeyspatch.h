@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keycombination.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -27,8 +29,8 @@ struct WantedEntry
 class HotkeysPatch
 {
 public:
-    HotkeysPatch(const HotkeysEntries& file, const QVector<QByteArray>& order,
-                 const QHash<QByteArray, WantedEntry>& wanted);
+    HotkeysPatch(const HotkeysEntries& file, const QVector<KeyCombination>& order,
+                 const QHash<KeyCombination, WantedEntry>& wanted);
 
     // False, with the reason, when a line that must be written cannot be.
     bool apply(QByteArray* bytes, QString* reason);
@@ -43,8 +45,8 @@ private:
     QByteArray render(const QHash<int, QVector<const WantedEntry*>>& following) const;
 
     const HotkeysEntries& file;
-    const QVector<QByteArray>& order;
-    const QHash<QByteArray, WantedEntry>& wanted;
+    const QVector<KeyCombination>& order;
+    const QHash<KeyCombination, WantedEntry>& wanted;
     QSet<int> removed;
     QHash<int, QByteArray> rewritten;       // lines with a new value
     QHash<int, const WantedEntry*> rekeyed; // lines with a new key and value

@@ -60,9 +60,9 @@ bool HotkeysReader::merge(const QByteArray& bytes, const QByteArray& systemBytes
     return true;
 }
 
-void HotkeysReader::noteSystemBinding(const Binding& binding, const QByteArray& identity)
+void HotkeysReader::noteSystemBinding(const Binding& binding)
 {
-    fresh.systemKeys.insert(identity);
+    fresh.systemKeys.insert(binding.key);
     if (binding.function >= 0)
         fresh.systemBindings[binding.function].append(binding);
     else if (!binding.command.startsWith(QLatin1String("ZEMWM_")))
@@ -87,39 +87,41 @@ void HotkeysReader::addEntries(const HotkeysEntries& file, BindingSource source)
 {
     const bool edited = source == BindingSource::User;
     for (const KeyEntry& entry : file.entries()) {
-        const QString key = fromFileKey(QString::fromLocal8Bit(entry.key));
         const QString value = unquoted(QString::fromLocal8Bit(entry.value));
-        const bool isKey = isKeyIdentity(entry.identity);
-        const QByteArray fileKey =
-            entry.counting >= 0 ? file.lines().lines().at(entry.counting).key : entry.key;
+        const bool isKey = entry.key.isKey();
+        // The key in the spelling of its line that counts, which a write keeps.
+        const QByteArray spelling =
+            entry.counting >= 0 ? file.lines().lines().at(entry.counting).key : entry.key.file();
+        const KeyCombination key =
+            spelling == entry.key.file() ? entry.key : KeyCombination::fromFile(spelling);
         const int function = catalogueFunctionIndex(value);
-        const Binding binding{0,       function, function < 0 ? value : QString(),     key,
-                              fileKey, source,   originOf(file, entry, value, edited), false};
+        const Binding binding{0,   function, function < 0 ? value : QString(),
+                              key, source,   originOf(file, entry, value, edited)};
         if (!edited && isKey && value != disableValue)
-            noteSystemBinding(binding, entry.identity);
+            noteSystemBinding(binding);
         // Whoever bound the key first keeps it: the user's file before the system one.
-        if (isKey && boundKeys.contains(entry.identity))
+        if (isKey && boundKeys.contains(key))
             continue;
         const bool unknownFunction = function < 0 && value.startsWith(QLatin1String("ZEMWM_"));
         if (unknownFunction || (value == disableValue && !isKey)) {
             // A function of a newer window manager, or a disabled placeholder: not shown, and
             // never lost.
             if (edited)
-                fresh.kept.append({fileKey, binding.origin});
+                fresh.kept.append({key, binding.origin});
             continue;
         }
         if (function >= 0) {
             addFunction(function, binding);
         } else if (value == disableValue) {
-            if (!disabledKeys.contains(entry.identity)) {
-                disabledKeys.insert(entry.identity);
-                fresh.disabled.append({key, fileKey, binding.origin, source});
+            if (!disabledKeys.contains(key)) {
+                disabledKeys.insert(key);
+                fresh.disabled.append({key, binding.origin, source});
             }
         } else {
             fresh.commandRows.append(binding);
             fresh.commandRows.last().id = ++fresh.lastId;
         }
         if (isKey)
-            boundKeys.insert(entry.identity);
+            boundKeys.insert(key);
     }
 }

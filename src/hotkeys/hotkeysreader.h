@@ -23,12 +23,12 @@ private:
     void addEntries(const HotkeysEntries& file, BindingSource source);
     // The system file's bindings, kept whether or not the user's file hides them: freeing a key
     // brings them back.
-    void noteSystemBinding(const Binding& binding, const QByteArray& identity);
+    void noteSystemBinding(const Binding& binding);
     void addFunction(int function, const Binding& binding);
 
     HotkeysModel* into;
     HotkeysModel fresh;
-    QSet<QByteArray> boundKeys;
-    QSet<QByteArray> disabledKeys;
+    QSet<KeyCombination> boundKeys;
+    QSet<KeyCombination> disabledKeys;
     QHash<int, QVector<Binding>> furtherRows;
 };

@@ -11,7 +11,7 @@ QVector<Binding> HotkeysRevert::systemRowsOf(int function) const
     const QVector<Binding> read = model->systemBindings.value(function);
     QVector<Binding> rows;
     for (const Binding& binding : read) {
-        const Binding* holder = model->find(model->holderOfFileKey(binding.fileKey));
+        const Binding* holder = model->find(model->holderOf(binding.key));
         if (!holder || holder->function == function)
             rows.append(binding);
     }
@@ -26,12 +26,11 @@ bool HotkeysRevert::differsFromSystem(int function) const
     const QVector<Binding> expected = systemRowsOf(function);
     const QVector<Binding>& rows = model->functionRows.at(function);
     if (expected.isEmpty())
-        return rows.size() != 1 || !rows.first().key.isEmpty();
+        return rows.size() != 1 || rows.first().hasKey();
     if (rows.size() != expected.size())
         return true;
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).source != BindingSource::System ||
-            keyIdentity(rows.at(i).fileKey) != keyIdentity(expected.at(i).fileKey))
+        if (rows.at(i).source != BindingSource::System || rows.at(i).key != expected.at(i).key)
             return true;
     }
     return false;
@@ -47,7 +46,7 @@ bool HotkeysRevert::canRevert(BindingId id) const
     const auto given = std::find_if(model->systemCommands.cbegin(), model->systemCommands.cend(),
                                     [&](const Binding& b) { return b.command == row->command; });
     return given != model->systemCommands.cend() &&
-           (row->source != BindingSource::System || keyIdentity(row->fileKey) != keyIdentity(given->fileKey));
+           (row->source != BindingSource::System || row->key != given->key);
 }
 
 QStringList HotkeysRevert::revert(BindingId id, BindingId* focus)
@@ -70,33 +69,31 @@ QStringList HotkeysRevert::revert(BindingId id, BindingId* focus)
 void HotkeysRevert::takeSystemKey(Binding* row, const Binding& given)
 {
     row->key = given.key;
-    row->fileKey = given.fileKey;
     row->source = BindingSource::System;
     row->origin = given.origin;
-    row->keyRecorded = false;
-    model->enable(given.fileKey);
+    model->keysChanged();
+    model->enable(given.key);
 }
 
 void HotkeysRevert::giveBackOrKeepOff(const Binding& freed)
 {
-    const QByteArray identity = keyIdentity(freed.fileKey);
-    if (freed.key.isEmpty() || model->holderOfFileKey(freed.fileKey))
+    if (!freed.hasKey() || model->holderOf(freed.key))
         return;
     // The row the system file gives the key to, as reading the files again would show it: one
     // left without a key (a Reassign took it), or a row of its own where a Reassign took that too.
     for (auto it = model->systemBindings.cbegin(); it != model->systemBindings.cend(); ++it) {
         for (const Binding& given : *it) {
-            if (keyIdentity(given.fileKey) != identity)
+            if (given.key != freed.key)
                 continue;
             QVector<Binding>& rows = model->functionRows[it.key()];
-            giveBack(rows, given, [](const Binding& row) { return row.key.isEmpty(); });
+            giveBack(rows, given, [](const Binding& row) { return !row.hasKey(); });
             return;
         }
     }
     for (const Binding& given : qAsConst(model->systemCommands)) {
-        if (keyIdentity(given.fileKey) == identity) {
+        if (given.key == freed.key) {
             giveBack(model->commandRows, given,
-                     [&](const Binding& row) { return row.key.isEmpty() && row.command == given.command; });
+                     [&](const Binding& row) { return !row.hasKey() && row.command == given.command; });
             return;
         }
     }
@@ -113,7 +110,8 @@ void HotkeysRevert::giveBack(QVector<Binding>& rows, const Binding& given,
     }
     rows.append(given);
     rows.last().id = ++model->lastId;
-    model->enable(given.fileKey);
+    model->keysChanged();
+    model->enable(given.key);
 }
 
 QStringList HotkeysRevert::revertFunction(int function)
@@ -121,21 +119,23 @@ QStringList HotkeysRevert::revertFunction(int function)
     QVector<Binding>& rows = model->functionRows[function];
     const QVector<Binding> old = rows;
     rows.clear();
+    model->keysChanged();
     QStringList heldElsewhere;
     for (const Binding& binding : model->systemBindings.value(function)) {
-        if (model->holderOfFileKey(binding.fileKey)) {
-            heldElsewhere << binding.key;
+        if (model->holderOf(binding.key)) {
+            heldElsewhere << binding.key.stored();
             continue;
         }
-        rows.append(Binding{++model->lastId, function, QString(), binding.key, binding.fileKey,
-                            BindingSource::System, binding.origin, false});
-        model->enable(binding.fileKey);
+        rows.append(Binding{++model->lastId, function, QString(), binding.key, BindingSource::System,
+                            binding.origin});
+        model->keysChanged();
+        model->enable(binding.key);
     }
     if (rows.size() > 2)
         std::reverse(rows.begin() + 1, rows.end());
     if (rows.isEmpty())
-        rows.append(Binding{++model->lastId, function, QString(), QString(), QByteArray(),
-                            BindingSource::Unset, nullptr, false});
+        rows.append(
+            Binding{++model->lastId, function, QString(), KeyCombination(), BindingSource::Unset, nullptr});
     for (const Binding& row : old)
         giveBackOrKeepOff(row);
     return heldElsewhere;
@@ -148,8 +148,8 @@ QStringList HotkeysRevert::revertCommand(Binding* row)
     for (const Binding& given : qAsConst(model->systemCommands)) {
         if (given.command != row->command)
             continue;
-        if (model->holderOfFileKey(given.fileKey, row->id)) {
-            heldElsewhere << given.key;
+        if (model->holderOf(given.key, row->id)) {
+            heldElsewhere << given.key.stored();
             continue;
         }
         takeSystemKey(row, given);

@@ -49,32 +49,30 @@ void HotkeysWriter::assignPlaceholders(bool userFile)
             inUse.insert(match.captured(1).toInt());
     };
     for (const Binding* row : model->rows())
-        note(row->fileKey);
+        note(row->key.file());
     for (const HotkeysModel::Kept& entry : qAsConst(model->kept))
-        note(entry.fileKey);
+        note(entry.key.file());
     for (const KeyEntry& entry : model->base->entries())
-        note(entry.key);
+        note(entry.key.file());
 
     int next = 0;
     for (Binding& row : model->commandRows) {
-        if (!row.fileKey.isEmpty() || (userFile && row.source != BindingSource::User))
+        if (!row.key.isNull() || (userFile && row.source != BindingSource::User))
             continue;
         while (inUse.contains(next))
             ++next;
         inUse.insert(next);
-        row.key = QStringLiteral("None%1").arg(next);
-        row.fileKey = toFileKey(row.key).toLocal8Bit();
+        row.key = KeyCombination::placeholder(next);
         row.source = BindingSource::User;
     }
 }
 
-void HotkeysWriter::want(const QByteArray& fileKey, const WantedEntry& entry, bool replace)
+void HotkeysWriter::want(const KeyCombination& key, const WantedEntry& entry, bool replace)
 {
-    const QByteArray identity = keyIdentity(fileKey);
-    const auto it = wanted.find(identity);
+    const auto it = wanted.find(key);
     if (it == wanted.end()) {
-        order.append(identity);
-        wanted.insert(identity, entry);
+        order.append(key);
+        wanted.insert(key, entry);
     } else if (replace) {
         // As the reader sets a value: the key keeps its place and takes the new value.
         it->value = entry.value;
@@ -89,7 +87,7 @@ WantedEntry HotkeysWriter::wantedOf(const Binding& row) const
     const int commandRank = HotkeysModel::functionNames().size();
     const QString action = row.isCommand() ? row.command : HotkeysModel::functionNames().at(row.function);
     const EntryOrigin* origin = row.origin.get();
-    WantedEntry entry{row.fileKey, QByteArray(), row.isCommand() ? commandRank : row.function, QString(),
+    WantedEntry entry{row.key.file(), QByteArray(), row.isCommand() ? commandRank : row.function, QString(),
                       QString()};
     // An action nobody changed keeps the bytes it was written in.
     if (origin && action == origin->readAction) {
@@ -105,9 +103,9 @@ WantedEntry HotkeysWriter::wantedOf(const Binding& row) const
     if (origin && origin->editedFile)
         entry.fromLine = origin->line;
     // A recorded key the key server cannot name would read back as another key.
-    const bool placeholder = !isKeyIdentity(keyIdentity(row.fileKey));
-    if (!isWritableFileKey(row.fileKey) || (row.keyRecorded && !placeholder && !readsBackAsWritten(row.key)))
-        entry.keyProblem = unwritableKey(row.fileKey);
+    if (!isWritableFileKey(row.key.file()) ||
+        (row.key.isRecorded() && row.key.isKey() && !readsBackAsWritten(row.key.stored())))
+        entry.keyProblem = unwritableKey(row.key.file());
     return entry;
 }
 
@@ -115,24 +113,24 @@ bool HotkeysWriter::write(bool userFile, QByteArray* bytes, QString* reason)
 {
     assignPlaceholders(userFile);
     for (const Binding* row : model->rows()) {
-        if ((!userFile || row->source == BindingSource::User) && !row->fileKey.isEmpty())
-            want(row->fileKey, wantedOf(*row), true);
+        if ((!userFile || row->source == BindingSource::User) && !row->key.isNull())
+            want(row->key, wantedOf(*row), true);
     }
     const int disabledRank = HotkeysModel::functionNames().size() + 1;
     for (const DisabledKey& key : qAsConst(model->disabled)) {
         if (userFile && key.source != BindingSource::User)
             continue;
         const EntryOrigin* origin = key.origin.get();
-        WantedEntry entry{key.fileKey, "\"Disable\"", disabledRank, QString(), QString()};
+        WantedEntry entry{key.key.file(), "\"Disable\"", disabledRank, QString(), QString()};
         if (origin && origin->readAction == disableValue)
             entry.value = origin->rawValue;
-        if (!isWritableFileKey(key.fileKey))
-            entry.keyProblem = unwritableKey(key.fileKey);
-        want(key.fileKey, entry, true);
+        if (!isWritableFileKey(key.key.file()))
+            entry.keyProblem = unwritableKey(key.key.file());
+        want(key.key, entry, true);
     }
     // What was read but not shown stays, unless a shown binding took its key since.
     for (const HotkeysModel::Kept& entry : qAsConst(model->kept))
-        want(entry.fileKey, WantedEntry{entry.fileKey, entry.origin->rawValue, -1, QString(), QString()},
+        want(entry.key, WantedEntry{entry.key.file(), entry.origin->rawValue, -1, QString(), QString()},
              false);
     return HotkeysPatch(*model->base, order, wanted).apply(bytes, reason);
 }

@@ -19,10 +19,10 @@ public:
 
 private:
     void assignPlaceholders(bool userFile);
-    void want(const QByteArray& fileKey, const WantedEntry& entry, bool replace);
+    void want(const KeyCombination& key, const WantedEntry& entry, bool replace);
     WantedEntry wantedOf(const Binding& row) const;
 
     HotkeysModel* model;
-    QVector<QByteArray> order;
-    QHash<QByteArray, WantedEntry> wanted;
+    QVector<KeyCombination> order;
+    QHash<KeyCombination, WantedEntry> wanted;
 };

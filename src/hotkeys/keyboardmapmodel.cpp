@@ -2,6 +2,7 @@
 
 #include "keyforms.h"
 #include "zemkeyserver.h"
+#include "zemmodifiers.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -150,71 +151,61 @@ void KeyboardMapModel::setModifiers(int modifiers)
     held = modifiers;
 }
 
-void KeyboardMapModel::setHeldElsewhere(const QSet<QByteArray>& identities)
+void KeyboardMapModel::setHeldElsewhere(const QSet<KeyCombination>& combinations)
 {
-    elsewhere = identities;
+    elsewhere = combinations;
 }
 
-QByteArray KeyboardMapModel::combinationOf(int keycode, int modifiers) const
+KeyCombination KeyboardMapModel::combinationOf(int keycode, int modifiers) const
 {
     const ZemKeyboard::Levels levels = layout.value(keycode);
     if (!levels.plain || isModifierKey(levels.plain))
-        return QByteArray();
-    const bool shifted = modifiers & ZemKeyboard::Shift;
+        return KeyCombination();
+    const bool shifted = modifiers & ZemShift;
     quint32 keysym = levels.plain;
     int kept = modifiers;
     if (shifted && !shiftStaysModifier(levels)) {
         keysym = levels.shifted;
-        kept &= ~ZemKeyboard::Shift;
+        kept &= ~ZemShift;
     }
-    const bool withModifier = kept & (ZemKeyboard::Ctrl | ZemKeyboard::Alt | ZemKeyboard::Super);
+    const bool withModifier = kept & (ZemCtrl | ZemAlt | ZemSuper);
     if (!withModifier && isCharacter(keysym))
-        return QByteArray();
-    QByteArray key;
-    for (const auto& [bit, name] : {std::pair<int, const char*>{ZemKeyboard::Ctrl, "Ctrl"},
-                                    {ZemKeyboard::Alt, "Alt"},
-                                    {ZemKeyboard::Shift, "Shift"},
-                                    {ZemKeyboard::Super, "Super"}}) {
-        if (kept & bit)
-            key += QByteArray(name) + '+';
-    }
-    return fileKeyFromTyped(QString::fromLatin1(key + ZemKeyServer::nameOfKeysym(keysym)));
+        return KeyCombination();
+    return KeyCombination::fromTyped(
+        QString::fromLatin1(zemModifierPrefix(kept) + ZemKeyServer::nameOfKeysym(keysym)));
 }
 
 void KeyboardMapModel::update(const HotkeysModel& bindings,
                               const std::function<QString(const Binding&)>& actionOf)
 {
-    // Every binding by its key's identity, once: the keys are many, and so may the bindings be.
-    QHash<QByteArray, const Binding*> holders;
+    // Every binding by its key, once: the keys are many, and so may the bindings be.
+    QHash<KeyCombination, const Binding*> holders;
     for (const Binding* row : bindings.rows()) {
-        if (!row->key.isEmpty())
-            holders.insert(keyIdentity(bindings.fileKeyOf(*row)), row);
+        if (row->hasKey())
+            holders.insert(row->key, row);
     }
     for (Key& key : all) {
         const ZemKeyboard::Levels levels = layout.value(key.keycode);
-        const bool symbol = (held & ZemKeyboard::Shift) && !shiftStaysModifier(levels);
+        const bool symbol = (held & ZemShift) && !shiftStaysModifier(levels);
         key.label = ZemKeyboard::capLabel(symbol ? levels.shifted : levels.plain);
         if (!levels.plain)
             key.label.clear();
-        key.fileKey = combinationOf(key.keycode, held);
+        key.key = combinationOf(key.keycode, held);
         key.holder = 0;
         key.action.clear();
         key.combination.clear();
-        if (key.fileKey.isEmpty()) {
+        if (key.key.isNull()) {
             key.state = State::NotAShortcut;
             continue;
         }
-        key.combination = QKeySequence::fromString(fromFileKey(QString::fromLatin1(key.fileKey)),
-                                                   QKeySequence::PortableText)
-                              .toString(QKeySequence::NativeText);
-        const QByteArray identity = keyIdentity(key.fileKey);
-        if (const Binding* holder = holders.value(identity)) {
+        key.combination = key.key.shown();
+        if (const Binding* holder = holders.value(key.key)) {
             key.state = holder->source == BindingSource::System ? State::System : State::User;
             key.holder = holder->id;
             key.action = actionOf(*holder);
-        } else if (bindings.isDisabledFileKey(key.fileKey)) {
+        } else if (bindings.isDisabled(key.key)) {
             key.state = State::Disabled;
-        } else if (elsewhere.contains(identity)) {
+        } else if (elsewhere.contains(key.key)) {
             key.state = State::HeldElsewhere;
         } else {
             key.state = State::Free;

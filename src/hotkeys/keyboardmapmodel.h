@@ -25,7 +25,7 @@ public:
         int keycode = 0;     // X key code
         QRectF place;        // in key widths, from the top left corner of the keyboard
         QString label;       // what the key cap says
-        QByteArray fileKey;  // the combination in file form; empty when there is none
+        KeyCombination key;  // the combination; null when there is none
         QString combination; // the combination in the desktop's words ("Super+E")
         State state = State::NotAShortcut;
         BindingId holder = 0; // the binding of it, where the files bind it
@@ -36,11 +36,11 @@ public:
 
     // The keys' keysyms by X key code; keys the table lacks are blank.
     void setLayout(const QHash<int, ZemKeyboard::Levels>& levels);
-    // ZemKeyboard::Modifier bits.
+    // ZemModifier bits.
     void setModifiers(int modifiers);
     int modifiers() const { return held; }
-    // The identities (keyIdentity) of combinations other programs hold.
-    void setHeldElsewhere(const QSet<QByteArray>& identities);
+    // The combinations other programs hold.
+    void setHeldElsewhere(const QSet<KeyCombination>& combinations);
     // Works out every key's state from the bindings; `actionOf` names a binding's action.
     void update(const HotkeysModel& bindings, const std::function<QString(const Binding&)>& actionOf);
 
@@ -49,16 +49,16 @@ public:
     static QSizeF extent();
     // Which key codes a keyboard of this shape has.
     static QVector<int> keycodes();
-    // The combination a key gives with the modifiers held, in file form, as the recorder would
-    // record it; empty for keys that make no shortcut alone (modifier keys, a character
-    // without Ctrl, Alt or Super).
-    QByteArray combinationOf(int keycode, int modifiers) const;
+    // The combination a key gives with the modifiers held, as the recorder would record it;
+    // null for keys that make no shortcut alone (modifier keys, a character without Ctrl, Alt
+    // or Super).
+    KeyCombination combinationOf(int keycode, int modifiers) const;
     // A state as words for the user ("bound by the system file").
     static QString stateText(State state);
 
 private:
     QHash<int, ZemKeyboard::Levels> layout;
-    QSet<QByteArray> elsewhere;
+    QSet<KeyCombination> elsewhere;
     QVector<Key> all;
     int held = 0;
 };

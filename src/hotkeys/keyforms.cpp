@@ -1,6 +1,8 @@
 #include "keyforms.h"
 
+#include "keycombination.h"
 #include "zemkeyserver.h"
+#include "zemmodifiers.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -8,42 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
-
-enum ModifierBit {
-    CtrlBit = CtrlModifierBit,
-    AltBit = AltModifierBit,
-    ShiftBit = ShiftModifierBit,
-    SuperBit = SuperModifierBit
-};
-
-// The modifier a word names, read as the key server reads it; 0 for none.
-int modifierBit(const QByteArray& folded)
-{
-    if (folded == "ctrl" || folded == "control")
-        return CtrlBit;
-    if (folded == "alt" || folded == "mod1")
-        return AltBit;
-    if (folded == "shift")
-        return ShiftBit;
-    if (folded == "super" || folded == "mod4" || folded == "win" || folded == "meta")
-        return SuperBit;
-    return 0;
-}
-
-// Qt's modifier bits for the same, in the order the file writes them.
-struct WrittenModifier
-{
-    int bit;
-    Qt::KeyboardModifier qt;
-    const char* name;
-};
-constexpr WrittenModifier writtenModifiers[] = {
-    {CtrlBit, Qt::ControlModifier, "Ctrl"},
-    {AltBit, Qt::AltModifier, "Alt"},
-    {ShiftBit, Qt::ShiftModifier, "Shift"},
-    {SuperBit, Qt::MetaModifier, "Super"},
-};
 
 bool isSeparator(QChar c)
 {
@@ -91,23 +60,73 @@ QString toFileKey(const QString& keyString)
     return key;
 }
 
-QString fromFileKey(const QString& fileKey, bool* readable)
+QString fromFileKey(const QString& fileKey, bool* readable, int* keyQt)
 {
-    static const QRegularExpression placeholder(QStringLiteral("None[0-9]+"));
-
     QString key = unquoted(fileKey);
     key.replace(QLatin1Char('|'), QLatin1Char('+'));
-    key.remove(QStringLiteral("None+"));
-    key.remove(placeholder);
+    // Most keys hold no "None" at all; the others lose "None+" and the placeholders, "None" and
+    // digits, wherever they stand.
+    if (key.contains(QLatin1String("None"))) {
+        key.remove(QStringLiteral("None+"));
+        for (int at = key.indexOf(QLatin1String("None")); at >= 0;
+             at = key.indexOf(QLatin1String("None"), at)) {
+            int end = at + 4;
+            while (end < key.size() && key.at(end).isDigit() && key.at(end).unicode() < 0x80)
+                ++end;
+            if (end > at + 4)
+                key.remove(at, end - at);
+            else
+                at = end;
+        }
+    }
 
     if (readable)
         *readable = true;
-    if (key == QLatin1String("XF86Calculator"))
+    if (key == QLatin1String("XF86Calculator")) {
+        if (keyQt)
+            *keyQt = Qt::Key_Calculator;
         return QStringLiteral("Calculator");
-    const QString converted = ZemKeyServer::KeyStringXToQt(key);
+    }
+    const int code = ZemKeyServer::keyQtOfKeyString(key);
+    if (keyQt)
+        *keyQt = code;
     if (readable)
-        *readable = key.isEmpty() || !converted.isEmpty();
-    return converted.isEmpty() ? key : converted;
+        *readable = key.isEmpty() || code != 0;
+    return code ? QKeySequence(code).toString(QKeySequence::PortableText) : key;
+}
+
+int keyQtOfFileKey(const QByteArray& fileKey, bool* readable, QString* text)
+{
+    if (std::any_of(fileKey.cbegin(), fileKey.cend(), [](char c) { return uchar(c) >= 0x80; })) {
+        int code = 0;
+        const QString stored = fromFileKey(QString::fromLocal8Bit(fileKey), readable, &code);
+        if (!code)
+            *text = stored;
+        return code;
+    }
+    // The steps of the text's reading, on its bytes.
+    QByteArray key = unquoted(fileKey);
+    key.replace('|', '+');
+    if (key.contains("None")) {
+        key.replace("None+", "");
+        for (int at = key.indexOf("None"); at >= 0; at = key.indexOf("None", at)) {
+            int end = at + 4;
+            while (end < key.size() && key.at(end) >= '0' && key.at(end) <= '9')
+                ++end;
+            if (end > at + 4)
+                key.remove(at, end - at);
+            else
+                at = end;
+        }
+    }
+    *readable = true;
+    if (key == "XF86Calculator")
+        return Qt::Key_Calculator;
+    const int code = ZemKeyServer::keyQtOfKeyString(key);
+    *readable = key.isEmpty() || code != 0;
+    if (!code)
+        *text = QString::fromLatin1(key);
+    return code;
 }
 
 QString fileKeyOf(const QString& storedKey)
@@ -152,7 +171,7 @@ QByteArray fileKeyFromTyped(const QString& text)
                 keypad = true;
                 continue;
             }
-            const int bit = modifierBit(folded);
+            const int bit = zemModifierOfName(folded);
             if (!bit)
                 return QByteArray();
             modifiers |= bit;
@@ -161,12 +180,7 @@ QByteArray fileKeyFromTyped(const QString& text)
     const QByteArray name = ZemKeyServer::nameOfKeysym(keysymOfTyped(keyName, keypad));
     if (name.isEmpty())
         return QByteArray();
-    QString keyString;
-    for (const WrittenModifier& m : writtenModifiers) {
-        if (modifiers & m.bit)
-            keyString += QLatin1String(m.name) + QLatin1Char('+');
-    }
-    return toFileKey(keyString + QString::fromLatin1(name)).toLatin1();
+    return toFileKey(QString::fromLatin1(zemModifierPrefix(modifiers) + name)).toLatin1();
 }
 
 QString keyFromUserText(const QString& text)
@@ -187,112 +201,6 @@ QString typedFormOf(const QByteArray& fileKey)
     if (parts.last().size() == 1)
         parts.last() = parts.last().toUpper();
     return parts.join(QLatin1Char('+'));
-}
-
-namespace {
-
-QByteArray keyIdentityOf(int modifiers, quint32 sym)
-{
-    return "k:" + QByteArray::number(modifiers) + ':' + QByteArray::number(sym, 16);
-}
-
-// Most keys hold no "none": their parts are read where they stand.
-bool plainIdentity(const QByteArray& folded, QByteArray* identity)
-{
-    if (folded.contains("none"))
-        return false;
-    int modifiers = 0;
-    int start = 0;
-    for (int i = 0; i < folded.size(); ++i) {
-        if (folded.at(i) != '|' && folded.at(i) != '+')
-            continue;
-        const int bit = modifierBit(QByteArray::fromRawData(folded.constData() + start, i - start));
-        if (!bit) {
-            *identity = "t:" + folded;
-            return true;
-        }
-        modifiers |= bit;
-        start = i + 1;
-    }
-    const quint32 sym = ZemKeyServer::keysymOfNameNoCase(folded.mid(start));
-    *identity = sym ? keyIdentityOf(modifiers, sym) : "t:" + folded;
-    return true;
-}
-
-QByteArray identityOf(const QByteArray& fileKey)
-{
-    // Everything below works on the key without letter case, so that keys the file takes for
-    // one are one key here too.
-    const QByteArray folded = foldedKey(unquoted(fileKey));
-    QByteArray plain;
-    if (plainIdentity(folded, &plain))
-        return plain.isEmpty() || folded.isEmpty() ? "p:" + folded : plain;
-    QList<QByteArray> parts = QByteArray(folded).replace('|', '+').split('+');
-    // As reading does: "None" before a name and placeholders ("None" and digits) go.
-    QList<QByteArray> kept;
-    for (int i = 0; i < parts.size(); ++i) {
-        QByteArray part = parts.at(i);
-        if (part == "none" && i + 1 < parts.size())
-            continue;
-        for (int at = part.indexOf("none"); at >= 0; at = part.indexOf("none", at)) {
-            int end = at + 4;
-            while (end < part.size() && part.at(end) >= '0' && part.at(end) <= '9')
-                ++end;
-            if (end > at + 4)
-                part.remove(at, end - at);
-            else
-                at = end;
-        }
-        kept << part;
-    }
-    if (kept.size() == 1 && kept.first().isEmpty())
-        return "p:" + folded;
-
-    int modifiers = 0;
-    for (int i = 0; i < kept.size() - 1; ++i) {
-        const int bit = modifierBit(kept.at(i));
-        if (!bit)
-            return "t:" + folded;
-        modifiers |= bit;
-    }
-    const quint32 sym = ZemKeyServer::keysymOfNameNoCase(kept.last());
-    if (!sym)
-        return "t:" + folded;
-    return keyIdentityOf(modifiers, sym);
-}
-
-} // namespace
-
-QByteArray keyIdentity(const QByteArray& fileKey)
-{
-    // Loading and writing ask for the same keys again and again. Kept for the life of the
-    // process, which ends without taking it apart.
-    static auto* known = new QHash<QByteArray, QByteArray>;
-    const auto it = known->constFind(fileKey);
-    if (it != known->cend())
-        return *it;
-    if (known->size() > 100000)
-        known->clear();
-    const QByteArray identity = identityOf(fileKey);
-    known->insert(fileKey, identity);
-    return identity;
-}
-
-bool isKeyIdentity(const QByteArray& identity)
-{
-    return !identity.startsWith("p:");
-}
-
-bool keyParts(const QByteArray& fileKey, int* modifiers, quint32* keysym)
-{
-    // The identity holds both: "k:" modifiers ":" keysym in hexadecimal.
-    const QByteArray identity = keyIdentity(fileKey);
-    if (!identity.startsWith("k:"))
-        return false;
-    const int colon = identity.indexOf(':', 2);
-    *modifiers = identity.mid(2, colon - 2).toInt();
-    *keysym = identity.mid(colon + 1).toUInt(nullptr, 16);
-    return true;
 }
 
 QString unquoted(const QString& text)
@@ -322,8 +230,8 @@ bool readsBackAsWritten(const QString& storedKey)
 {
     const QByteArray written = fileKeyOf(storedKey).toLocal8Bit();
     return isWritableFileKey(written) &&
-           keyIdentity(fileKeyOf(fromFileKey(QString::fromLocal8Bit(written))).toLocal8Bit()) ==
-               keyIdentity(written);
+           KeyCombination::fromFile(fileKeyOf(fromFileKey(QString::fromLocal8Bit(written))).toLocal8Bit()) ==
+               KeyCombination::fromFile(written);
 }
 
 QByteArray foldedKey(const QByteArray& key)

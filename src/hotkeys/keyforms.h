@@ -10,14 +10,19 @@
 // - the X key-string form of the key server, joined by "+": "Ctrl+Alt+t";
 // - the typed form, as a user writes it: any of the above, modifiers in any order.
 // Two file keys name one key when their modifiers are the same and their key names, read
-// ignoring ASCII letter case, name the same keysym (keyIdentity).
+// ignoring ASCII letter case, name the same keysym (KeyCombination compares them so).
 
 // X key-string form ("Ctrl+Alt+T") to the key of a file entry ("Ctrl|Alt|t", "None|F5").
 QString toFileKey(const QString& keyString);
 // The key of a file entry to the stored key (QKeySequence portable text); empty for the
 // placeholder keys of keyless commands. Text that cannot be converted is kept as it is, and
-// `readable` (when given) says whether the key server could read it.
-QString fromFileKey(const QString& fileKey, bool* readable = nullptr);
+// `readable` (when given) says whether the key server could read it; `keyQt` (when given) is
+// Qt's key code with its modifiers, 0 for none.
+QString fromFileKey(const QString& fileKey, bool* readable = nullptr, int* keyQt = nullptr);
+// The same for the file's bytes, which most keys give as plain ASCII, read without a detour
+// through text: Qt's key code with its modifiers, and only where there is none (0), the stored
+// text in `text`.
+int keyQtOfFileKey(const QByteArray& fileKey, bool* readable, QString* text);
 // The file key a stored key is written under: its first key as the key server names it, or the
 // stored text itself when the key server cannot name it.
 QString fileKeyOf(const QString& storedKey);
@@ -29,17 +34,6 @@ QString keyFromUserText(const QString& text);
 // A file key as the command line shows and reads it: its names joined by "+", without "None",
 // a single letter in capitals ("Ctrl|Alt|k" is "Ctrl+Alt+K", "None|Escape" is "Escape").
 QString typedFormOf(const QByteArray& fileKey);
-
-// What the window manager compares of a file key: its modifiers and keysym ("k:..."); for a key
-// that names no keysym, its text without letter case ("t:..."); for a placeholder or no key,
-// its text too ("p:..."), as no two keyless entries are one key.
-QByteArray keyIdentity(const QByteArray& fileKey);
-// Whether the identity is that of a real key, not of a placeholder.
-bool isKeyIdentity(const QByteArray& identity);
-// The modifier bits of keyParts.
-enum KeyModifierBit { CtrlModifierBit = 1, AltModifierBit = 2, ShiftModifierBit = 4, SuperModifierBit = 8 };
-// A file key's modifiers (KeyModifierBit) and keysym; false for a key that names no keysym.
-bool keyParts(const QByteArray& fileKey, int* modifiers, quint32* keysym);
 
 // A key or value without its enclosing double quotes; text that does not both begin and end
 // with one is taken whole, so an unclosed quote loses nothing.

@@ -36,10 +36,19 @@ public:
         if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
             return QTreeWidgetItem::data(column, role);
         if (!shownCurrent) {
-            shown = BindingTree::shownKey(QTreeWidgetItem::data(1, Qt::UserRole).toString());
+            shown = key.isNull() ? BindingTree::shownKey(QTreeWidgetItem::data(1, Qt::UserRole).toString())
+                                 : key.shown();
             shownCurrent = true;
         }
         return shown;
+    }
+
+    // The binding's key: the stored key at Qt::UserRole, and what is shown, made from the key.
+    void setKey(const KeyCombination& combination)
+    {
+        QTreeWidgetItem::setData(1, Qt::UserRole, combination.stored());
+        key = combination;
+        shownCurrent = false;
     }
 
     void setData(int column, int role, const QVariant& value) override
@@ -47,8 +56,11 @@ public:
         // The shown key follows the stored one; it is never set apart from it.
         if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole))
             return;
-        if (column == 1 && role == Qt::UserRole)
+        if (column == 1 && role == Qt::UserRole) {
+            // A stored key put in from outside the bindings is shown as its text says.
+            key = KeyCombination();
             shownCurrent = false;
+        }
         QTreeWidgetItem::setData(column, role, value);
     }
 
@@ -64,6 +76,7 @@ private:
     }
 
     const BindingTree* owner;
+    KeyCombination key;
     mutable QString shown;
     mutable bool shownCurrent = false;
 };
@@ -155,7 +168,7 @@ QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
 {
     // All columns at once: a new row is made often, and one by one its texts cost more.
     auto* row = new BindingRow(columnsOf(binding), this);
-    row->setData(1, Qt::UserRole, binding.key);
+    row->setKey(binding.key);
     idByRow.insert(row, binding.id);
     rowById.insert(binding.id, row);
     searchedCurrent = false;
@@ -181,7 +194,7 @@ void BindingTree::show(QTreeWidgetItem* row, const Binding& binding)
     const QStringList columns = columnsOf(binding);
     for (int column = 0; column < columns.size(); ++column)
         row->setText(column, columns.at(column));
-    row->setData(1, Qt::UserRole, binding.key);
+    static_cast<BindingRow*>(row)->setKey(binding.key);
 }
 
 QString BindingTree::shownKey(const QString& key)
@@ -303,7 +316,7 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
         const QString function =
             binding->isCommand() ? QString() : HotkeysModel::functionNames().at(binding->function);
         searched.append(
-            {row, BindingFilter::searchText(action, function, shownKey(binding->key)), binding->key});
+            {row, BindingFilter::searchText(action, function, binding->key.shown()), binding->key});
     }
     searchedCurrent = true;
     return searched;
@@ -371,7 +384,7 @@ QString BindingTree::problemText(const QTreeWidgetItem* row) const
     const Binding* binding = model->find(bindingAt(row));
     QStringList texts;
     if (binding) {
-        for (const Finding& finding : checkBinding(*model, *binding))
+        for (const Finding& finding : checkBinding(*binding))
             texts << finding.text;
     }
     return texts.join(QLatin1Char('\n'));

@@ -70,7 +70,7 @@ public:
     {
         QTreeWidgetItem* row;
         QString text;
-        QString key;
+        KeyCombination key;
     };
     // Rows with findings show a warning sign in their first column, whose tool tip tells them:
     // `problems` holds the flags of each of the model's rows, in the model's order.

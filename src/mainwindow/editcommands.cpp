@@ -15,11 +15,6 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(KeysConfForm)
 };
 
-QString shown(const QString& key)
-{
-    return QKeySequence::fromString(key, QKeySequence::PortableText).toString(QKeySequence::NativeText);
-}
-
 } // namespace
 
 EditCommands::EditCommands(EditedFile* file, QUndoStack* stack, std::function<QString(BindingId)> nameOf)
@@ -37,11 +32,11 @@ void EditCommands::pushStep(const QString& text, BindingId focus, const HotkeysM
     stack->push(new ModelCommand(file, text, current(), after, focus));
 }
 
-void EditCommands::giveKey(BindingId id, const QString& key)
+void EditCommands::giveKey(BindingId id, const KeyCombination& key)
 {
     HotkeysModel after = current();
     after.setKey(id, key);
-    pushStep(Texts::tr("Assign %1 to %2").arg(shown(key), nameOf(id)), id, after);
+    pushStep(Texts::tr("Assign %1 to %2").arg(key.shown(), nameOf(id)), id, after);
 }
 
 void EditCommands::moveKey(BindingId holder, BindingId id)
@@ -51,7 +46,7 @@ void EditCommands::moveKey(BindingId holder, BindingId id)
         return;
     HotkeysModel after = current();
     after.reassign(holder, id);
-    pushStep(Texts::tr("Reassign %1 from %2 to %3").arg(shown(held->key), nameOf(holder), nameOf(id)), id,
+    pushStep(Texts::tr("Reassign %1 from %2 to %3").arg(held->key.shown(), nameOf(holder), nameOf(id)), id,
              after);
 }
 

@@ -20,7 +20,7 @@ public:
     EditCommands(EditedFile* file, QUndoStack* stack, std::function<QString(BindingId)> nameOf);
     Q_DISABLE_COPY(EditCommands)
 
-    void giveKey(BindingId id, const QString& key);
+    void giveKey(BindingId id, const KeyCombination& key);
     // The key moves from the row that holds it, which is left without one, to `id`.
     void moveKey(BindingId holder, BindingId id);
     void takeKey(BindingId id);

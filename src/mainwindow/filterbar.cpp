@@ -131,8 +131,8 @@ void FilterBar::findKey(const QKeySequence& seq)
 {
     if (seq.isEmpty())
         return;
-    const QString key = seq.toString(QKeySequence::PortableText);
-    const QString shown = seq.toString(QKeySequence::NativeText);
+    const KeyCombination key = KeyCombination::fromRecorded(seq.toString(QKeySequence::PortableText));
+    const QString shown = key.shown();
     // The recorder shows the sequence once this returns; "Find key" comes back after that.
     QTimer::singleShot(0, this, &FilterBar::resetFindKey);
     edit->setText(shown);
@@ -140,7 +140,7 @@ void FilterBar::findKey(const QKeySequence& seq)
     const Binding* holder = model->find(model->holderOf(key));
     if (!holder && model->isDisabled(key))
         emit found(tr("%1 is disabled").arg(shown));
-    else if (!holder && heldElsewhere && heldElsewhere(fileKeyOf(key).toLatin1()))
+    else if (!holder && heldElsewhere && heldElsewhere(key))
         emit found(tr("%1 is held by another program on this display").arg(shown));
     else if (!holder)
         emit found(tr("%1 is free").arg(shown));

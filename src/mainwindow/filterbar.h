@@ -7,6 +7,7 @@
 
 class BindingTree;
 class HotkeysModel;
+class KeyCombination;
 class KKeySequenceWidget;
 class QKeySequence;
 class QLabel;
@@ -32,8 +33,11 @@ public:
     void apply();
     // Empties the field, so that every row shows.
     void clear();
-    // Find key also tells whether another program holds a free combination (given in file form).
-    void setHeldElsewhere(std::function<bool(const QByteArray&)> test) { heldElsewhere = std::move(test); }
+    // Find key also tells whether another program holds a free combination.
+    void setHeldElsewhere(std::function<bool(const KeyCombination&)> test)
+    {
+        heldElsewhere = std::move(test);
+    }
 
 signals:
     // The rows shown changed.
@@ -60,5 +64,5 @@ private:
     QTimer* timer = nullptr;
     QList<bool> expandedBefore;
     bool wasFiltering = false;
-    std::function<bool(const QByteArray&)> heldElsewhere;
+    std::function<bool(const KeyCombination&)> heldElsewhere;
 };

@@ -6,6 +6,7 @@
 #include "keyforms.h"
 #include "keypanel.h"
 #include "zemkeyserver.h"
+#include "zemmodifiers.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -38,7 +39,7 @@ KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindin
     });
     // Once the tree has followed: the dimmed keys are those of the rows the filter hides now.
     connect(filter, &FilterBar::applied, this, &KeyboardMapPart::refresh, Qt::QueuedConnection);
-    filter->setHeldElsewhere([this](const QByteArray& key) { return isHeldElsewhere(key); });
+    filter->setHeldElsewhere([this](const KeyCombination& key) { return isHeldElsewhere(key); });
 }
 
 bool KeyboardMapPart::isShown(BindingId id) const
@@ -75,13 +76,10 @@ void KeyboardMapPart::build()
     auto* contents = new QWidget(dockWidget);
     auto* layout = new QVBoxLayout(contents);
     auto* modifiers = new QHBoxLayout;
-    for (const auto& [bit, name] : {std::pair<int, const char*>{ZemKeyboard::Ctrl, "Ctrl"},
-                                    {ZemKeyboard::Alt, "Alt"},
-                                    {ZemKeyboard::Shift, "Shift"},
-                                    {ZemKeyboard::Super, "Super"}}) {
-        auto* toggle = new QCheckBox(QLatin1String(name), contents);
-        toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(name));
-        toggle->setProperty("modifier", bit);
+    for (const ZemModifierName& modifier : zemModifierNames) {
+        auto* toggle = new QCheckBox(QLatin1String(modifier.name), contents);
+        toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(modifier.name));
+        toggle->setProperty("modifier", int(modifier.bit));
         connect(toggle, &QCheckBox::toggled, this, [this] {
             int chosen = 0;
             for (QCheckBox* box : qAsConst(toggles))
@@ -133,43 +131,35 @@ void KeyboardMapPart::probeHeldKeys()
     // The keys the files bind are the window manager's by design: only the others are asked.
     probed = model.modifiers();
     QVector<QPair<int, int>> combinations;
-    QVector<QByteArray> identities;
+    QVector<KeyCombination> keys;
     for (int keycode : KeyboardMapModel::keycodes()) {
-        const QByteArray key = model.combinationOf(keycode, probed);
-        if (key.isEmpty() || bindings->holderOfFileKey(key))
+        const KeyCombination key = model.combinationOf(keycode, probed);
+        if (key.isNull() || bindings->holderOf(key))
             continue;
         combinations.append({keycode, probed});
-        identities.append(keyIdentity(key));
+        keys.append(key);
     }
     const QVector<bool> held = keyboard->heldByOthers(combinations);
-    QSet<QByteArray> elsewhere;
+    QSet<KeyCombination> elsewhere;
     for (int i = 0; i < held.size(); ++i) {
         if (held.at(i))
-            elsewhere.insert(identities.at(i));
+            elsewhere.insert(keys.at(i));
     }
     model.setHeldElsewhere(elsewhere);
 }
 
-bool KeyboardMapPart::isHeldElsewhere(const QByteArray& fileKey)
+bool KeyboardMapPart::isHeldElsewhere(const KeyCombination& key)
 {
     // Asked before a recorded key is given: the keyboard alone, without drawing the map.
     ensureKeyboard();
     // The key that gives the keysym, and the modifiers with it, Shift where the keysym needs it.
-    const QList<QByteArray> parts = fileKey.split('|');
-    int modifiers = 0;
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        const QByteArray name = parts.at(i).toLower();
-        modifiers |= name == "ctrl"                                       ? ZemKeyboard::Ctrl
-                     : name == "alt"                                      ? ZemKeyboard::Alt
-                     : name == "shift"                                    ? ZemKeyboard::Shift
-                     : name == "super" || name == "meta" || name == "win" ? ZemKeyboard::Super
-                                                                          : 0;
-    }
-    const quint32 keysym = ZemKeyServer::keysymOfName(parts.last());
+    const quint32 keysym = key.keysym();
+    if (!keysym)
+        return false;
     const QHash<int, ZemKeyboard::Levels> levels = keyboard->levels();
     for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
         if (it.value().plain == keysym || it.value().shifted == keysym) {
-            const int withShift = it.value().plain == keysym ? modifiers : modifiers | ZemKeyboard::Shift;
+            const int withShift = it.value().plain == keysym ? key.modifiers() : key.modifiers() | ZemShift;
             return keyboard->heldByOthers({{it.key(), withShift}}).value(0);
         }
     }
@@ -192,8 +182,7 @@ void KeyboardMapPart::activate(int index)
         return;
     }
     // The same edit as a recording: its conflicts and questions, its step to undo.
-    panel->recordFor(row, QKeySequence::fromString(fromFileKey(QString::fromLatin1(key.fileKey)),
-                                                   QKeySequence::PortableText));
+    panel->recordFor(row, QKeySequence::fromString(key.key.stored(), QKeySequence::PortableText));
 }
 
 bool KeyboardMapPart::nativeEventFilter(const QByteArray& eventType, void* message, long*)

@@ -36,9 +36,9 @@ public:
     QDockWidget* dock() const { return dockWidget; }
     // The map shows the bindings, the filter and the keys held elsewhere as they are now.
     void refresh();
-    // Whether another program on the display holds the combination (file form).
-    bool isHeldElsewhere(const QByteArray& fileKey);
-    // The map with the modifiers chosen (ZemKeyboard::Modifier bits), for tests and the keyboard.
+    // Whether another program on the display holds the combination.
+    bool isHeldElsewhere(const KeyCombination& key);
+    // The map with the modifiers chosen (ZemModifier bits), for tests and the keyboard.
     void chooseModifiers(int modifiers);
     KeyboardMapView* view() const { return mapView; }
 

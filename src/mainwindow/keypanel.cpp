@@ -96,7 +96,7 @@ void KeyPanel::setEditing(EditCommands* edits, const HotkeysModel* model, const 
 void KeyPanel::showBinding(BindingId id)
 {
     if (const Binding* binding = model->find(id))
-        showKey(binding->key);
+        showKey(binding->key.stored());
     else
         showNoRow();
 }
@@ -105,7 +105,7 @@ void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
 {
     if (!id || sequence.isEmpty())
         return;
-    const QString key = sequence.toString(QKeySequence::PortableText);
+    const KeyCombination key = KeyCombination::fromRecorded(sequence.toString(QKeySequence::PortableText));
     if (isHeld(sequence, id, true)) {
         if (!reassignChosen) {
             // The panel shows the row's own key again, not the one refused.
@@ -117,7 +117,7 @@ void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
         edits->moveKey(model->holderOf(key, id), id);
         return;
     }
-    if (!mayGive(sequence)) {
+    if (!mayGive(key)) {
         showBinding(id);
         return;
     }
@@ -125,16 +125,15 @@ void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
     edits->giveKey(id, key);
 }
 
-bool KeyPanel::mayGive(const QKeySequence& sequence)
+bool KeyPanel::mayGive(const KeyCombination& key)
 {
-    const QByteArray fileKey = fileKeyOf(sequence.toString(QKeySequence::PortableText)).toLocal8Bit();
-    const QString shown = sequence.toString(QKeySequence::NativeText);
-    if (takesKeyFromPrograms(fileKey))
+    const QString shown = key.shown();
+    if (takesKeyFromPrograms(key))
         return confirm(QCoreApplication::translate("KeysConfForm", "A key every program needs"),
                        //: %1 says that the key alone would be taken from every program.
                        QCoreApplication::translate("KeysConfForm", "%1.\nAssign it all the same?")
                            .arg(takenFromProgramsText(shown)));
-    if (heldElsewhere && heldElsewhere(fileKey))
+    if (heldElsewhere && heldElsewhere(key))
         return confirm(QCoreApplication::translate("KeysConfForm", "Held by another program"),
                        QCoreApplication::translate("KeysConfForm",
                                                    "%1 is held by another program on this display; the "
@@ -156,7 +155,8 @@ bool KeyPanel::confirm(const QString& title, const QString& text)
 bool KeyPanel::isHeld(const QKeySequence& sequence, BindingId id, bool ask)
 {
     // Keys are compared as the file will hold them, so two rows can never end up on one key.
-    const BindingId holder = model->holderOf(sequence.toString(QKeySequence::PortableText), id);
+    const BindingId holder =
+        model->holderOf(KeyCombination::fromRecorded(sequence.toString(QKeySequence::PortableText)), id);
     reassignChosen = false;
     if (!model->find(holder))
         return false;

@@ -25,7 +25,10 @@ public:
     void setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree);
     // Whether another program on the display holds a combination (file form), asked before a
     // key no row holds is given.
-    void setHeldElsewhere(std::function<bool(const QByteArray&)> test) { heldElsewhere = std::move(test); }
+    void setHeldElsewhere(std::function<bool(const KeyCombination&)> test)
+    {
+        heldElsewhere = std::move(test);
+    }
 
     QRadioButton* assignRadio() const { return assign; }
     QRadioButton* clearRadio() const { return clear; }
@@ -54,7 +57,7 @@ private:
     bool askReassign(const QKeySequence& key, BindingId holder);
     // Whether a key no row holds may be given: asked where it is one every program needs, or
     // one another program holds. Cancel is the default, so Escape or Enter keeps the old key.
-    bool mayGive(const QKeySequence& key);
+    bool mayGive(const KeyCombination& key);
     bool confirm(const QString& title, const QString& text);
 
     QRadioButton* assign = nullptr;
@@ -63,6 +66,6 @@ private:
     EditCommands* edits = nullptr;
     const HotkeysModel* model = nullptr;
     const BindingTree* tree = nullptr;
-    std::function<bool(const QByteArray&)> heldElsewhere;
+    std::function<bool(const KeyCombination&)> heldElsewhere;
     bool reassignChosen = false;
 };

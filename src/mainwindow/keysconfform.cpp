@@ -79,7 +79,8 @@ void KeysConfForm::createCentralParts()
     keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
     keyboardMap = new KeyboardMapPart(this, &model, keysTree, bindingTree.get(), filterBar, keyPanel);
-    keyPanel->setHeldElsewhere([this](const QByteArray& key) { return keyboardMap->isHeldElsewhere(key); });
+    keyPanel->setHeldElsewhere(
+        [this](const KeyCombination& key) { return keyboardMap->isHeldElsewhere(key); });
     problems = new ProblemsPart(this, edited, bindingTree.get());
 }
 

@@ -65,7 +65,8 @@ void TestEditedFile::changedOnDisk()
         QTRY_COMPARE(told.size(), 1);
 
     // A save that would replace another program's change writes nothing until it is accepted.
-    file.model().setKey(file.model().rowsOf(0).first().id, QStringLiteral("Ctrl+Alt+B"));
+    file.model().setKey(file.model().rowsOf(0).first().id,
+                        KeyCombination::fromRecorded(QStringLiteral("Ctrl+Alt+B")));
     const bool asks =
         change == int(EditedFile::Change::EditedFile) || change == int(EditedFile::Change::SystemFile);
     const QByteArray before = readFile(user);
@@ -86,7 +87,8 @@ void TestEditedFile::saveWhileCommandLineWrites()
         QVERIFY(writeFile(user, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n"));
         EditedFile file;
         QVERIFY(file.readFromDisk(user));
-        file.model().setKey(file.model().rowsOf(0).first().id, QStringLiteral("Ctrl+Shift+F%1").arg(round));
+        file.model().setKey(file.model().rowsOf(0).first().id,
+                            KeyCombination::fromRecorded(QStringLiteral("Ctrl+Shift+F%1").arg(round)));
         QProcess writer;
         writer.start(
             QStringLiteral(ZEM_CLI_BINARY),

@@ -3,6 +3,7 @@
 // by the reader fuzz target, whose seeds hold the odd cases.)
 #include "bindingfilter.h"
 #include "hotkeysfile.h"
+#include "keycombination.h"
 #include "keyforms.h"
 #include "safefile.h"
 #include "testfiles.h"
@@ -131,7 +132,7 @@ void TestHotkeysFile::typedKeys()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, file);
-    QCOMPARE(fileKeyFromTyped(typed), file);
+    QCOMPARE(KeyCombination::fromTyped(typed).file(), file);
 }
 
 void TestHotkeysFile::oneKey_data()
@@ -158,7 +159,12 @@ void TestHotkeysFile::oneKey()
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
     QFETCH(bool, same);
-    QCOMPARE(keyIdentity(a) == keyIdentity(b), same);
+    const KeyCombination first = KeyCombination::fromFile(a);
+    const KeyCombination second = KeyCombination::fromFile(b);
+    QCOMPARE(first == second, same);
+    // Looked up by hash, one key is found under any of its spellings.
+    if (same)
+        QCOMPARE(qHash(first), qHash(second));
 }
 
 void TestHotkeysFile::textRules_data()
@@ -221,11 +227,13 @@ void TestHotkeysFile::filter()
     const BindingFilter filter(text);
     QString matched;
     if (filter.matches(BindingFilter::searchText("close a window", "ZEMWM_CLOSE", "Ctrl+Alt+Left"),
-                       "Ctrl+Alt+Left"))
+                       KeyCombination::fromFile("Ctrl|Alt|Left")))
         matched += '1';
-    if (filter.matches(BindingFilter::searchText("xterm -e top", QString(), "Meta+D"), "Meta+D"))
+    if (filter.matches(BindingFilter::searchText("xterm -e top", QString(), "Meta+D"),
+                       KeyCombination::fromFile("Super|d")))
         matched += '2';
-    if (filter.matches(BindingFilter::searchText("restart", "ZEMWM_RESTART", "F5"), "F5"))
+    if (filter.matches(BindingFilter::searchText("restart", "ZEMWM_RESTART", "F5"),
+                       KeyCombination::fromFile("F5")))
         matched += '3';
     QCOMPARE(matched, shown);
 }

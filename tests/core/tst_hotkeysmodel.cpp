@@ -18,9 +18,8 @@ QStringList listing(const HotkeysModel& model)
 {
     QStringList rows;
     for (const Binding* row : model.rows()) {
-        if (row->isCommand() || !row->key.isEmpty())
-            rows << nameOf(row) + QLatin1Char('=') +
-                        (row->key.startsWith(QLatin1String("None")) ? QString() : row->key) +
+        if (row->isCommand() || row->hasKey())
+            rows << nameOf(row) + QLatin1Char('=') + row->key.stored() +
                         (row->source == BindingSource::User ? QLatin1String("@user")
                                                             : QLatin1String("@system"));
     }
@@ -227,7 +226,7 @@ void TestHotkeysModel::writeBack()
         QVERIFY2(id, "no such row");
         const QString rest = words.value(2);
         if (words.first() == QLatin1String("key"))
-            model.setKey(id, rest);
+            model.setKey(id, KeyCombination::fromRecorded(rest));
         else if (words.first() == QLatin1String("clear"))
             model.clearKey(id);
         else if (words.first() == QLatin1String("command"))
@@ -271,10 +270,11 @@ void TestHotkeysModel::holder()
 
     HotkeysModel model;
     QVERIFY(model.loadBytes("[ShortCutKeys]\n" + file, QByteArray(), false));
-    QCOMPARE(model.holderOf(key), holder.isEmpty() ? 0 : rowOf(model, holder));
+    const KeyCombination recorded = KeyCombination::fromRecorded(key);
+    QCOMPARE(model.holderOf(recorded), holder.isEmpty() ? 0 : rowOf(model, holder));
     // A row never conflicts with itself.
     if (!holder.isEmpty())
-        QCOMPARE(model.holderOf(key, rowOf(model, holder)), BindingId(0));
+        QCOMPARE(model.holderOf(recorded, rowOf(model, holder)), BindingId(0));
 }
 
 QTEST_GUILESS_MAIN(TestHotkeysModel)

@@ -5,6 +5,7 @@
 #include "keyboardmapmodel.h"
 #include "keyforms.h"
 #include "zemcore.h"
+#include "zemmodifiers.h"
 
 #include <QtTest>
 
@@ -60,9 +61,9 @@ void TestKeyboardMap::keys_data()
     QTest::addColumn<QString>("action");
 
     using S = KeyboardMapModel::State;
-    const int ctrlAlt = ZemKeyboard::Ctrl | ZemKeyboard::Alt;
-    QTest::newRow("bound by the system file") << "us" << int(ZemKeyboard::Super) << 26
-                                              << QByteArray("Super|e") << "E" << int(S::System) << "thunar";
+    const int ctrlAlt = ZemCtrl | ZemAlt;
+    QTest::newRow("bound by the system file")
+        << "us" << int(ZemSuper) << 26 << QByteArray("Super|e") << "E" << int(S::System) << "thunar";
     QTest::newRow("bound by the user's file, over the system's")
         << "us" << ctrlAlt << 28 << QByteArray("Ctrl|Alt|t") << "T" << int(S::User) << "xterm";
     QTest::newRow("switched off") << "us" << ctrlAlt << 119 << QByteArray("Ctrl|Alt|Delete") << "Del"
@@ -71,11 +72,9 @@ void TestKeyboardMap::keys_data()
         << "us" << ctrlAlt << 29 << QByteArray("Ctrl|Alt|y") << "Y" << int(S::HeldElsewhere) << "";
     QTest::newRow("free") << "us" << ctrlAlt << 52 << QByteArray("Ctrl|Alt|z") << "Z" << int(S::Free) << "";
     QTest::newRow("Shift with 1 is the exclamation mark")
-        << "us" << (ZemKeyboard::Ctrl | ZemKeyboard::Shift) << 10 << QByteArray("Ctrl|exclam") << "!"
-        << int(S::Free) << "";
+        << "us" << (ZemCtrl | ZemShift) << 10 << QByteArray("Ctrl|exclam") << "!" << int(S::Free) << "";
     QTest::newRow("Shift with a letter stays a modifier")
-        << "us" << (ZemKeyboard::Ctrl | ZemKeyboard::Shift) << 38 << QByteArray("Ctrl|Shift|a") << "A"
-        << int(S::Free) << "";
+        << "us" << (ZemCtrl | ZemShift) << 38 << QByteArray("Ctrl|Shift|a") << "A" << int(S::Free) << "";
     QTest::newRow("a character alone is no shortcut")
         << "us" << 0 << 38 << QByteArray() << "A" << int(S::NotAShortcut) << "";
     QTest::newRow("a named key alone is one")
@@ -106,14 +105,14 @@ void TestKeyboardMap::keys()
     KeyboardMapModel map;
     map.setLayout(::layout(layout));
     map.setModifiers(modifiers);
-    map.setHeldElsewhere({keyIdentity("Ctrl|Alt|y")});
+    map.setHeldElsewhere({KeyCombination::fromFile("Ctrl|Alt|y")});
     map.update(bindings, [](const Binding& binding) {
         return binding.isCommand() ? binding.command : HotkeysModel::functionNames().at(binding.function);
     });
     const auto key = std::find_if(map.keys().cbegin(), map.keys().cend(),
                                   [&](const KeyboardMapModel::Key& k) { return k.keycode == keycode; });
     QVERIFY(key != map.keys().cend());
-    QCOMPARE(key->fileKey, fileKey);
+    QCOMPARE(key->key.file(), fileKey);
     QCOMPARE(key->label, label);
     QCOMPARE(int(key->state), state);
     QCOMPARE(key->action, action);

@@ -2,6 +2,7 @@
 // recorder can produce is written so that it reads back as the same file key; and a stored key
 // read from a file is written the same way again once read back.
 #include "hotkeysfile.h"
+#include "keycombination.h"
 #include "keyforms.h"
 #include "zemkeyserver.h"
 
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // One key, one meaning: letter case never makes two keys, and a key typed as the file
     // writes it is the same key written the same way.
     const QByteArray raw(reinterpret_cast<const char*>(data), int(size));
-    if (keyIdentity(raw) != keyIdentity(foldedKey(raw)))
+    const KeyCombination key = KeyCombination::fromFile(raw);
+    const KeyCombination folded = KeyCombination::fromFile(foldedKey(raw));
+    if (key != folded || qHash(key) != qHash(folded))
         std::abort();
     const QByteArray typed = fileKeyFromTyped(QString::fromLatin1(raw));
     if (!typed.isEmpty() &&

@@ -18,9 +18,9 @@ QStringList listing(const HotkeysModel& model)
 {
     QStringList rows;
     for (const Binding* row : model.rows()) {
-        if (row->isCommand() || !row->key.isEmpty())
+        if (row->isCommand() || row->hasKey())
             rows << QString::number(row->function) + QLatin1Char('|') + row->command + QLatin1Char('|') +
-                        QString::fromLatin1(keyIdentity(row->fileKey));
+                        (row->hasKey() ? QString::number(qHash(row->key)) : QString());
     }
     // Reading orders commands by their keys; what counts is which rows there are.
     rows += model.disabledKeys();
@@ -38,14 +38,14 @@ QByteArray written(HotkeysModel& model, bool merged = false)
 }
 
 // The bytes without the [ShortCutKeys] lines of the keys named.
-QByteArray without(const QByteArray& bytes, const QVector<QByteArray>& identities)
+QByteArray without(const QByteArray& bytes, const QVector<KeyCombination>& keys)
 {
     const HotkeysLines lines(bytes);
     QByteArray rest = bytes;
     for (int i = lines.lines().size() - 1; i >= 0; --i) {
         const HotkeysLine& line = lines.lines().at(i);
         if (line.kind == HotkeysLine::Entry && lines.isHotkeysSection(line.section) &&
-            identities.contains(keyIdentity(line.key)))
+            keys.contains(KeyCombination::fromFile(line.key)))
             rest.remove(line.start, line.end - line.start);
     }
     return rest;
@@ -55,11 +55,11 @@ QByteArray without(const QByteArray& bytes, const QVector<QByteArray>& identitie
 // placeholder included (a last line may have gained its line end, or, in a file that ends without
 // one, given up its own as the file's last line), and the result reads back as what the model
 // holds.
-void checkEdit(const QByteArray& input, HotkeysModel& model, const QByteArray& identity, BindingId row,
+void checkEdit(const QByteArray& input, HotkeysModel& model, const KeyCombination& key, BindingId row,
                const QByteArray& output, const QByteArray& system = QByteArray())
 {
     const Binding* edited = model.find(row);
-    const QVector<QByteArray> keys{identity, edited ? keyIdentity(edited->fileKey) : identity};
+    const QVector<KeyCombination> keys{key, edited ? edited->key : key};
     const QByteArray before = without(input, keys);
     const QByteArray after = without(output, keys);
     const auto withoutLastEnd = [](QByteArray bytes) {
@@ -77,12 +77,12 @@ void checkEdit(const QByteArray& input, HotkeysModel& model, const QByteArray& i
 // A free key set on a function's row, then taken away again: the file as it was.
 void setAndUnset(const HotkeysModel& model, int function, const QByteArray& input, bool merged)
 {
-    const QByteArray freeKey = "Ctrl|Alt|Shift|Super|F35";
-    if (model.holderOfFileKey(freeKey) || model.isDisabledFileKey(freeKey))
+    const KeyCombination freeKey = KeyCombination::fromFile("Ctrl|Alt|Shift|Super|F35");
+    if (model.holderOf(freeKey) || model.isDisabled(freeKey))
         return;
     HotkeysModel edited = model;
     const BindingId row = edited.rowForFunction(HotkeysModel::functionNames().at(function));
-    edited.setFileKey(row, freeKey);
+    edited.setKey(row, freeKey);
     written(edited, merged);
     if (!edited.removeRow(row))
         edited.clearKey(row);
@@ -105,14 +105,14 @@ void checkMerged(const QByteArray& user, const QByteArray& system, const QByteAr
     const QVector<const Binding*> rows = read.rows();
     const Binding* row = rows.at(int(uchar(digest.at(1))) % rows.size());
     const BindingId id = row->id;
-    const QByteArray identity = keyIdentity(read.fileKeyOf(*row));
+    const KeyCombination key = row->key;
     HotkeysModel edited = read;
     edited.clearKey(id);
     QByteArray bytes;
     QString reason;
     // A key the file cannot hold is refused, not written.
     if (edited.toBytes(true, &bytes, &reason))
-        checkEdit(user, edited, identity, id, bytes, system);
+        checkEdit(user, edited, key, id, bytes, system);
     HotkeysModel undone = read;
     if (written(undone, true) != user)
         std::abort();
@@ -141,32 +141,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int function = int(uchar(digest.at(0))) % HotkeysModel::functionNames().size();
 
     // A free key set, then unset.
-    const QByteArray freeKey = "Ctrl|Alt|Shift|Super|F35";
-    if (!model.holderOfFileKey(freeKey)) {
+    const KeyCombination freeKey = KeyCombination::fromFile("Ctrl|Alt|Shift|Super|F35");
+    if (!model.holderOf(freeKey)) {
         HotkeysModel edited = model;
         const BindingId row = edited.rowForFunction(HotkeysModel::functionNames().at(function));
-        edited.setFileKey(row, freeKey);
-        checkEdit(input, edited, keyIdentity(freeKey), row, written(edited));
+        edited.setKey(row, freeKey);
+        checkEdit(input, edited, freeKey, row, written(edited));
     }
     setAndUnset(model, function, input, false);
 
     // A bound row's key cleared; a command changed, then changed back.
     QVector<const Binding*> bound;
     for (const Binding* row : model.rows()) {
-        if (!row->key.isEmpty() && isKeyIdentity(keyIdentity(row->fileKey)))
+        if (row->hasKey())
             bound << row;
     }
     if (!bound.isEmpty()) {
         const Binding* row = bound.at(int(uchar(digest.at(1))) % bound.size());
         HotkeysModel edited = model;
         edited.clearKey(row->id);
-        checkEdit(input, edited, keyIdentity(row->fileKey), row->id, written(edited));
+        checkEdit(input, edited, row->key, row->id, written(edited));
     }
     if (!model.commands().isEmpty()) {
         const Binding& row = model.commands().at(int(uchar(digest.at(2))) % model.commands().size());
         HotkeysModel edited = model;
         edited.setCommand(row.id, QStringLiteral("fuzz-command --changed"));
-        checkEdit(input, edited, keyIdentity(row.fileKey), row.id, written(edited));
+        checkEdit(input, edited, row.key, row.id, written(edited));
         edited.setCommand(row.id, row.command);
         if (written(edited) != input)
             std::abort();

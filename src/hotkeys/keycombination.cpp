@@ -1,0 +1,158 @@
+#include "keycombination.h"
+
+#include "keyforms.h"
+#include "zemkeyserver.h"
+#include "zemmodifiers.h"
+
+#include <QKeySequence>
+#include <QList>
+
+namespace {
+
+struct Parts
+{
+    bool keysym = false; // else a text the key server cannot take apart
+    int modifiers = 0;
+    quint32 sym = 0;
+};
+
+// Most keys hold no "none": their parts are read where they stand.
+Parts plainParts(const QByteArray& folded)
+{
+    Parts parts;
+    int start = 0;
+    for (int i = 0; i < folded.size(); ++i) {
+        if (folded.at(i) != '|' && folded.at(i) != '+')
+            continue;
+        const int bit = zemModifierOfName(QByteArray::fromRawData(folded.constData() + start, i - start));
+        if (!bit)
+            return parts;
+        parts.modifiers |= bit;
+        start = i + 1;
+    }
+    parts.sym = ZemKeyServer::keysymOfNameNoCase(folded.mid(start));
+    parts.keysym = parts.sym != 0;
+    return parts;
+}
+
+// As reading does: "None" before a name, and placeholders ("None" and digits), go. False when
+// nothing is left: the key is a placeholder.
+bool partsWithoutNone(const QByteArray& folded, Parts* parts)
+{
+    const QList<QByteArray> words = QByteArray(folded).replace('|', '+').split('+');
+    QList<QByteArray> kept;
+    for (int i = 0; i < words.size(); ++i) {
+        QByteArray word = words.at(i);
+        if (word == "none" && i + 1 < words.size())
+            continue;
+        for (int at = word.indexOf("none"); at >= 0; at = word.indexOf("none", at)) {
+            int end = at + 4;
+            while (end < word.size() && word.at(end) >= '0' && word.at(end) <= '9')
+                ++end;
+            if (end > at + 4)
+                word.remove(at, end - at);
+            else
+                at = end;
+        }
+        kept << word;
+    }
+    if (kept.size() == 1 && kept.first().isEmpty())
+        return false;
+    for (int i = 0; i < kept.size() - 1; ++i) {
+        const int bit = zemModifierOfName(kept.at(i));
+        if (!bit)
+            return true;
+        parts->modifiers |= bit;
+    }
+    parts->sym = ZemKeyServer::keysymOfNameNoCase(kept.last());
+    parts->keysym = parts->sym != 0;
+    return true;
+}
+
+} // namespace
+
+KeyCombination KeyCombination::withSpelling(const QByteArray& fileKey)
+{
+    KeyCombination key;
+    key.spelling = fileKey;
+    // Everything below works on the key without letter case, so that keys the file takes for
+    // one are one key here too.
+    key.folded = foldedKey(unquoted(fileKey));
+    Parts parts;
+    if (key.folded.isEmpty() || (key.folded.contains("none") && !partsWithoutNone(key.folded, &parts))) {
+        key.kind = Kind::Placeholder;
+        return key;
+    }
+    if (!key.folded.contains("none"))
+        parts = plainParts(key.folded);
+    key.kind = parts.keysym ? Kind::Keysym : Kind::Text;
+    if (parts.keysym) {
+        key.mods = parts.modifiers;
+        key.sym = parts.sym;
+        key.folded.clear();
+    }
+    return key;
+}
+
+KeyCombination KeyCombination::fromFile(const QByteArray& fileKey)
+{
+    KeyCombination key = withSpelling(fileKey);
+    // The stored form of a key Qt knows is made from its code when asked.
+    key.keyQt = keyQtOfFileKey(fileKey, &key.readable, &key.storedText);
+    return key;
+}
+
+KeyCombination KeyCombination::fromRecorded(const QString& storedKey)
+{
+    const QKeySequence sequence = QKeySequence::fromString(storedKey, QKeySequence::PortableText);
+    KeyCombination key = fromFile(fileKeyOf(storedKey).toLocal8Bit());
+    key.recorded = true;
+    // A sequence of several keys is the window manager's by its first: so it is stored and shown.
+    key.keyQt = sequence.isEmpty() ? 0 : sequence[0];
+    key.storedText = key.keyQt ? QString() : storedKey;
+    return key;
+}
+
+KeyCombination KeyCombination::fromTyped(const QString& text)
+{
+    const QByteArray fileKey = fileKeyFromTyped(text);
+    if (fileKey.isEmpty())
+        return KeyCombination();
+    const KeyCombination key = fromFile(fileKey);
+    return key.isReadable() ? key : KeyCombination();
+}
+
+KeyCombination KeyCombination::placeholder(int number)
+{
+    return fromFile(toFileKey(QStringLiteral("None%1").arg(number)).toLocal8Bit());
+}
+
+QString KeyCombination::typed() const
+{
+    return typedFormOf(spelling);
+}
+
+QString KeyCombination::stored() const
+{
+    return keyQt ? QKeySequence(keyQt).toString(QKeySequence::PortableText) : storedText;
+}
+
+QString KeyCombination::shown() const
+{
+    // From Qt's key code: parsing the stored text again costs a search of every key name.
+    return keyQt ? QKeySequence(keyQt).toString(QKeySequence::NativeText) : storedText;
+}
+
+bool KeyCombination::operator==(const KeyCombination& other) const
+{
+    if (kind != other.kind)
+        return false;
+    return kind == Kind::Keysym ? mods == other.mods && sym == other.sym : folded == other.folded;
+}
+
+uint qHash(const KeyCombination& key, uint seed)
+{
+    if (key.kind == KeyCombination::Kind::Keysym)
+        return qHash((quint64(quint32(key.mods)) << 32) | key.sym, seed);
+    return qHash(key.folded, seed) ^ uint(key.kind);
+}
