@@ -59,6 +59,11 @@ void HotkeysWriter::assignPlaceholders(bool userFile)
     for (Binding& row : model->commandRows) {
         if (!row.key.isNull() || (userFile && row.source != BindingSource::User))
             continue;
+        // A keyless command the system file gives, as it gives it, is the system's still (a
+        // Clear Key on it changes nothing): a line of the user's would show it twice.
+        const EntryOrigin* origin = row.origin.get();
+        if (userFile && origin && !origin->editedFile && origin->readAction == row.command)
+            continue;
         while (inUse.contains(next))
             ++next;
         inUse.insert(next);

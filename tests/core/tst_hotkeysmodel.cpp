@@ -202,6 +202,8 @@ void TestHotkeysModel::writeBack_data()
     QTest::newRow("a key taken from the user's own command keeps its keyless line")
         << QByteArray("[ShortCutKeys]\nAlt|F5=\"xclock\"\n") << "reassign|cmd:xclock|ZEMWM_TOP"
         << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_TOP\nNone|None0=\"xclock\"\n");
+    QTest::newRow("a keyless command the system file gives stays the system's when cleared")
+        << QByteArray("[ShortCutKeys]\n") << "clear|cmd:sysclock" << QByteArray("[ShortCutKeys]\n");
     QTest::newRow("a multi-key sequence is written with its first key")
         << QByteArray("[ShortCutKeys]\n") << "key|ZEMWM_LOCK|Ctrl+A, B"
         << QByteArray("[ShortCutKeys]\nCtrl|a=ZEMWM_LOCK\n");
@@ -214,10 +216,11 @@ void TestHotkeysModel::writeBack()
     QFETCH(QByteArray, written);
 
     HotkeysModel model;
-    // The system file binds Alt+F4 in its own spelling and Ctrl+Alt+T to a command, and
-    // switches Ctrl+Alt+Delete off.
+    // The system file binds Alt+F4 in its own spelling and Ctrl+Alt+T to a command, switches
+    // Ctrl+Alt+Delete off, and gives a command without a key.
     QVERIFY(model.loadBytes(
-        file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\n", true));
+        file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\nNone|None5=sysclock\n",
+        true));
     // Edits one after the other, separated by ";".
     for (const QString& step : edit.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList words = step.split(QLatin1Char('|'));
