@@ -6,6 +6,7 @@
 //
 // Generates both files in a temporary directory and prints the median and best time of the runs,
 // for the given size and for twice that size, so that the growth can be read off.
+#include "filterbar.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
 #include "keyforms.h"
@@ -94,13 +95,14 @@ int main(int argc, char** argv)
     timeAll(form, userEntries, systemEntries, 1);
     QCoreApplication::processEvents(); // as the editor's event loop does before anyone types
     auto* filter = form.findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    auto* filterBar = form.findChild<FilterBar*>();
     QVector<double> seconds;
     for (int run = 0; run < runs; ++run) {
         for (const char* text : {"w", "wi", "win", "window", "ctrl+alt+t", "XF86AudioMute", "app-12", ""}) {
             QElapsedTimer clock;
             clock.start();
             filter->setText(QLatin1String(text));
-            form.applyFilter();
+            filterBar->apply();
             seconds << clock.nsecsElapsed() / 1e9;
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
                 std::printf("  %-16s %.1f ms\n", qPrintable(filter->text()), seconds.last() * 1000);

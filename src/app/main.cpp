@@ -1,3 +1,4 @@
+#include "bindingsdocument.h"
 #include "hotkeysfile.h"
 #include "keysconfform.h"
 #include "myapplication.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -120,14 +122,24 @@ int runEditor(MyApplication* app, KeysConfForm* form, const QString& path)
 {
     if (!form->init(path)) {
         QMessageBox::warning(nullptr, QObject::tr("Attention"),
-                             QObject::tr("Can't parse file:\n%1").arg(form->loadFailure()), QMessageBox::Ok);
+                             QObject::tr("Can't parse file:\n%1").arg(form->document()->readFailure()),
+                             QMessageBox::Ok);
         return LoadFailed;
     }
     QObject::connect(app, &MyApplication::messageReceived, form, &KeysConfForm::messageReceived);
     QObject::connect(app, &QGuiApplication::lastWindowClosed, app, &QCoreApplication::quit);
     // The session's end asks about unsaved edits itself, once, instead of closing the window.
     QGuiApplication::setFallbackSessionManagementEnabled(false);
-    QObject::connect(app, &QGuiApplication::commitDataRequest, form, &KeysConfForm::commitData);
+    // The desktop session ends: unsaved edits are offered for saving as when the window closes,
+    // and Cancel keeps the session from ending.
+    QObject::connect(app, &QGuiApplication::commitDataRequest, form, [form](QSessionManager& manager) {
+        if (!KeysConfForm::isModified() || !manager.allowsInteraction())
+            return;
+        const QMessageBox::StandardButton answer = form->askSaveChanges();
+        manager.release();
+        if (answer == QMessageBox::Cancel)
+            manager.cancel();
+    });
     showNow(form);
     return app->exec();
 }

@@ -43,9 +43,9 @@ EditedFile::EditedFile(QObject* parent)
 
 EditedFile::~EditedFile() = default;
 
-bool EditedFile::isMerged() const
+bool EditedFile::mergesWithSystem(const QString& path)
 {
-    return !filePath.isEmpty() && filePath == userHotkeysFilePath();
+    return !path.isEmpty() && path == userHotkeysFilePath();
 }
 
 QString EditedFile::systemPath() const
@@ -55,7 +55,7 @@ QString EditedFile::systemPath() const
 
 bool EditedFile::readFromDisk(const QString& path)
 {
-    const QString system = path == userHotkeysFilePath() ? systemHotkeysFilePath() : QString();
+    const QString system = mergesWithSystem(path) ? systemHotkeysFilePath() : QString();
     if (path.isEmpty() || !bindings.loadFiles(path, system, &failed, &lastError)) {
         if (path.isEmpty()) {
             failed.clear();
@@ -98,10 +98,17 @@ EditedFile::SaveResult EditedFile::save(const QByteArray& accepted)
     if (now != Change::None && now != Change::Vanished && diskState() != accepted)
         return SaveResult::Changed;
     QByteArray bytes;
-    if (!bindings.toBytes(isMerged(), &bytes, &lastError) || !writeFileSafely(filePath, bytes, &lastError))
+    Placeholders placeholders;
+    if (!bindings.toBytes(isMerged(), &bytes, &lastError, &placeholders) ||
+        !writeFileSafely(filePath, bytes, &lastError))
         return SaveResult::Failed;
     remember(bytes);
     lastError.clear();
+    if (!placeholders.isEmpty()) {
+        HotkeysModel given = bindings;
+        given.givePlaceholders(placeholders);
+        setBindings(given, 0);
+    }
     return SaveResult::Saved;
 }
 

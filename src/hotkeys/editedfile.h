@@ -25,10 +25,11 @@ public:
     ~EditedFile() override;
 
     const QString& path() const { return filePath; }
-    // The user's own file is shown over the system file; any other file alone.
-    bool isMerged() const;
+    // The user's own file is shown over the system file; any other file alone. The one place
+    // the editor decides it.
+    static bool mergesWithSystem(const QString& path);
+    bool isMerged() const { return mergesWithSystem(filePath); }
     QString systemPath() const;
-    HotkeysModel& model() { return bindings; }
     const HotkeysModel& model() const { return bindings; }
     // The bindings become this state, as an edit or its undoing makes them; told with the state
     // before, and the binding the change is about.
@@ -41,7 +42,8 @@ public:
     void setPath(const QString& path);
     // Writes the bindings. Changed, with nothing written, when a file changed on disk since it
     // was read or written, unless what is on disk now is `accepted` (diskState() when the user
-    // agreed to overwrite it).
+    // agreed to overwrite it). Keyless commands keep the placeholder keys they were written
+    // under, told as a change of the bindings.
     SaveResult save(const QByteArray& accepted = QByteArray());
     // What changed on disk since the files were read or written, and, in short, what is there.
     Change change() const;

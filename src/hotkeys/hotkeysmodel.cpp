@@ -316,7 +316,23 @@ bool HotkeysModel::removeRow(BindingId id)
     return true;
 }
 
-bool HotkeysModel::toBytes(bool userFile, QByteArray* bytes, QString* reason)
+bool HotkeysModel::toBytes(bool userFile, QByteArray* bytes, QString* reason,
+                           Placeholders* placeholders) const
 {
-    return HotkeysWriter(this).write(userFile, bytes, reason);
+    HotkeysWriter writer(this);
+    if (!writer.write(userFile, bytes, reason))
+        return false;
+    if (placeholders)
+        *placeholders = writer.placeholders();
+    return true;
+}
+
+void HotkeysModel::givePlaceholders(const Placeholders& placeholders)
+{
+    for (auto it = placeholders.cbegin(); it != placeholders.cend(); ++it) {
+        if (Binding* row = findMutable(it.key())) {
+            row->key = it.value();
+            row->source = BindingSource::User;
+        }
+    }
 }

@@ -14,6 +14,8 @@
 class HotkeysEntries;
 
 using BindingId = quint32;
+// The placeholder keys keyless commands are written under, by row.
+using Placeholders = QHash<BindingId, KeyCombination>;
 
 enum class BindingSource {
     Unset,  // a catalogue function that no file has bound yet
@@ -128,9 +130,13 @@ public:
 
     // The file's bytes: the file read, with the lines of every key whose meaning changed
     // rewritten in place, removed or added (only the user's rows count when userFile).
-    // Keyless commands are given placeholder keys first. False, with the reason, when an entry
-    // cannot be written so that it reads back the same.
-    bool toBytes(bool userFile, QByteArray* bytes, QString* reason);
+    // Keyless commands are written under placeholder keys, which `placeholders` (when given)
+    // says. False, with the reason, when an entry cannot be written so that it reads back the
+    // same.
+    bool toBytes(bool userFile, QByteArray* bytes, QString* reason,
+                 Placeholders* placeholders = nullptr) const;
+    // The keyless commands keep the placeholder keys a write gave them, as the user's.
+    void givePlaceholders(const Placeholders& placeholders);
 
 private:
     friend class HotkeysReader;

@@ -37,7 +37,7 @@ QString unwritableKey(const QByteArray& key)
 
 } // namespace
 
-HotkeysWriter::HotkeysWriter(HotkeysModel* model) : model(model) {}
+HotkeysWriter::HotkeysWriter(const HotkeysModel* model) : model(model) {}
 
 void HotkeysWriter::assignPlaceholders(bool userFile)
 {
@@ -56,7 +56,7 @@ void HotkeysWriter::assignPlaceholders(bool userFile)
         note(entry.key.file());
 
     int next = 0;
-    for (Binding& row : model->commandRows) {
+    for (const Binding& row : model->commandRows) {
         if (!row.key.isNull() || (userFile && row.source != BindingSource::User))
             continue;
         // A keyless command the system file gives, as it gives it, is the system's still (a
@@ -67,8 +67,7 @@ void HotkeysWriter::assignPlaceholders(bool userFile)
         while (inUse.contains(next))
             ++next;
         inUse.insert(next);
-        row.key = KeyCombination::placeholder(next);
-        row.source = BindingSource::User;
+        given.insert(row.id, KeyCombination::placeholder(next));
     }
 }
 
@@ -92,7 +91,8 @@ WantedEntry HotkeysWriter::wantedOf(const Binding& row) const
     const int commandRank = HotkeysModel::functionNames().size();
     const QString action = row.isCommand() ? row.command : HotkeysModel::functionNames().at(row.function);
     const EntryOrigin* origin = row.origin.get();
-    WantedEntry entry{row.key.file(), QByteArray(), row.isCommand() ? commandRank : row.function, QString(),
+    const KeyCombination key = keyOf(row);
+    WantedEntry entry{key.file(), QByteArray(), row.isCommand() ? commandRank : row.function, QString(),
                       QString()};
     // An action nobody changed keeps the bytes it was written in.
     if (origin && action == origin->readAction) {
@@ -108,9 +108,9 @@ WantedEntry HotkeysWriter::wantedOf(const Binding& row) const
     if (origin && origin->editedFile)
         entry.fromLine = origin->line;
     // A recorded key the key server cannot name would read back as another key.
-    if (!isWritableFileKey(row.key.file()) ||
-        (row.key.isRecorded() && row.key.isKey() && !readsBackAsWritten(row.key.stored())))
-        entry.keyProblem = unwritableKey(row.key.file());
+    if (!isWritableFileKey(key.file()) ||
+        (key.isRecorded() && key.isKey() && !readsBackAsWritten(key.stored())))
+        entry.keyProblem = unwritableKey(key.file());
     return entry;
 }
 
@@ -118,8 +118,8 @@ bool HotkeysWriter::write(bool userFile, QByteArray* bytes, QString* reason)
 {
     assignPlaceholders(userFile);
     for (const Binding* row : model->rows()) {
-        if ((!userFile || row->source == BindingSource::User) && !row->key.isNull())
-            want(row->key, wantedOf(*row), true);
+        if ((!userFile || row->source == BindingSource::User) && !keyOf(*row).isNull())
+            want(keyOf(*row), wantedOf(*row), true);
     }
     const int disabledRank = HotkeysModel::functionNames().size() + 1;
     for (const DisabledKey& key : qAsConst(model->disabled)) {

@@ -12,17 +12,22 @@
 class HotkeysWriter
 {
 public:
-    explicit HotkeysWriter(HotkeysModel* model);
+    explicit HotkeysWriter(const HotkeysModel* model);
 
-    // Keyless commands are given placeholder keys first (only the user's rows when userFile).
+    // Keyless commands are written under placeholder keys (only the user's rows when userFile).
     bool write(bool userFile, QByteArray* bytes, QString* reason);
+    // The placeholders the write chose, by row.
+    const Placeholders& placeholders() const { return given; }
 
 private:
     void assignPlaceholders(bool userFile);
     void want(const KeyCombination& key, const WantedEntry& entry, bool replace);
+    // A row's key as written: its own, or the placeholder chosen for it.
+    KeyCombination keyOf(const Binding& row) const { return given.value(row.id, row.key); }
     WantedEntry wantedOf(const Binding& row) const;
 
-    HotkeysModel* model;
+    const HotkeysModel* model;
+    Placeholders given;
     QVector<KeyCombination> order;
     QHash<KeyCombination, WantedEntry> wanted;
 };

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QSet>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -83,7 +85,10 @@ private:
 
 } // namespace
 
-BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model) : tree(tree), model(model) {}
+BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model)
+    : QObject(tree), tree(tree), model(model)
+{
+}
 
 QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
 {
@@ -162,6 +167,95 @@ void BindingTree::rebuild()
     groups.append(commandGroupRow);
     // Handing the finished groups over at once spares the view one update per row.
     tree->addTopLevelItems(groups);
+    if (QTreeWidgetItem* row = rowAtPlace(kept))
+        tree->setCurrentItem(row);
+    kept = Place();
+    emit rebuilt();
+    // What the filter looks at is made while the user has not begun to type, so that the first
+    // keystroke does not wait for it.
+    QTimer::singleShot(0, this, [this] { searchRows(); });
+}
+
+void BindingTree::keepPlace()
+{
+    kept = placeOfRow(tree->currentItem());
+}
+
+void BindingTree::applyFilter(const QString& text)
+{
+    const BindingFilter filter(text);
+    const bool active = !filter.isBlank();
+    // Nothing is hidden while there is no filter, so a new tree needs nothing then.
+    if (!active && !filtering) {
+        emit filtered(0, 0, false);
+        return;
+    }
+    tree->setUpdatesEnabled(false);
+    // The groups the user had open come back when the filter is emptied.
+    if (active && !filtering) {
+        expandedBefore.clear();
+        for (int g = 0; g < tree->topLevelItemCount(); ++g)
+            expandedBefore << tree->topLevelItem(g)->isExpanded();
+    }
+    int shown = 0;
+    QHash<const QTreeWidgetItem*, bool> groupsShown;
+    const QVector<SearchRow>& rows = searchRows();
+    for (const SearchRow& row : rows) {
+        const bool match = filter.matches(row.text, row.key, hasProblems(row.row));
+        if (row.row->isHidden() == match)
+            row.row->setHidden(!match);
+        groupsShown[row.row->parent()] |= match;
+        shown += match;
+    }
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        const bool any = groupsShown.value(group);
+        group->setHidden(active && !any);
+        if (active)
+            group->setExpanded(any);
+        else if (filtering)
+            group->setExpanded(expandedBefore.value(g));
+    }
+    filtering = active;
+    tree->setUpdatesEnabled(true);
+    // The key panel acts only on a row that is shown: a row the filter hides is let go.
+    QTreeWidgetItem* current = tree->currentItem();
+    if (current && (current->isHidden() || (current->parent() && current->parent()->isHidden()))) {
+        tree->setCurrentItem(nullptr);
+        tree->clearSelection();
+        emit selectionHidden();
+    }
+    emit filtered(shown, rows.size(), active);
+}
+
+bool BindingTree::isShown(BindingId id) const
+{
+    const QTreeWidgetItem* row = rowOf(id);
+    return row && !row->isHidden() && !(row->parent() && row->parent()->isHidden());
+}
+
+void BindingTree::select(BindingId id)
+{
+    QTreeWidgetItem* row = rowOf(id);
+    if (!row)
+        return;
+    // Shown even where the filter hid it: the row an edit or a click is about.
+    row->setHidden(false);
+    row->parent()->setHidden(false);
+    tree->scrollToItem(row);
+    tree->setCurrentItem(row);
+}
+
+bool BindingTree::focusFirstRow()
+{
+    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
+        if (bindingAt(*it)) {
+            tree->setCurrentItem(*it);
+            tree->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
@@ -330,6 +424,24 @@ QVector<BindingId> BindingTree::namesakesOf(const Place& place) const
             found << binding->id;
     }
     return found;
+}
+
+BindingTree::RowKind BindingTree::kindOf(const QTreeWidgetItem* row) const
+{
+    const Binding* binding = model->find(bindingAt(row));
+    if (row && row == commandGroupRow)
+        return RowKind::CommandGroup;
+    if (!binding)
+        return RowKind::None;
+    if (binding->isCommand())
+        return RowKind::Command;
+    return model->rowsOf(binding->function).size() >= 2 ? RowKind::FunctionOfSeveralRows : RowKind::Function;
+}
+
+QTreeWidgetItem* BindingTree::targetRow() const
+{
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    return selected.isEmpty() ? tree->currentItem() : selected.first();
 }
 
 BindingTree::Place BindingTree::placeOfRow(const QTreeWidgetItem* row) const

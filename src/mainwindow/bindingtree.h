@@ -3,6 +3,7 @@
 #include "hotkeysmodel.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,11 +15,14 @@ class QWidget;
 // Projects the bindings of a HotkeysModel into the window's tree: group rows and function rows
 // in catalogue order, the command group row last with the command rows below it. It is the
 // only code that writes tree items; everything else changes the model and asks it to follow.
-class BindingTree
+// It shows the rows a filter matches, and keeps the place of the current row across a reload.
+class BindingTree : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY(BindingTree)
+
 public:
     BindingTree(QTreeWidget* tree, const HotkeysModel* model);
-    Q_DISABLE_COPY(BindingTree)
 
     // The tree widget as the window shows it: its columns, names and size policy.
     static QTreeWidget* makeTreeWidget(QWidget* parent);
@@ -30,18 +34,16 @@ public:
 
     // 0 for group rows and rows the tree does not know.
     BindingId bindingAt(const QTreeWidgetItem* row) const { return idByRow.value(row, 0); }
+    // What a row is, for the row commands it offers.
+    enum class RowKind { None, CommandGroup, Command, Function, FunctionOfSeveralRows };
+    RowKind kindOf(const QTreeWidgetItem* row) const;
+    // The row the row commands act on: the first selected row, else the current one.
+    QTreeWidgetItem* targetRow() const;
     QTreeWidgetItem* rowOf(BindingId id) const { return rowById.value(id, nullptr); }
 
-    // Where a row stands among the rows of its function or command line, so that it can be found
-    // again among the bindings read anew.
-    struct Place
-    {
-        int function = -1;
-        QString command;
-        int index = -1;
-    };
-    Place placeOfRow(const QTreeWidgetItem* row) const;
-    QTreeWidgetItem* rowAtPlace(const Place& place) const;
+    // The current row's place among the rows of its function or command line is kept, and after
+    // the next rebuild the row at that place among the bindings read anew is current again.
+    void keepPlace();
     // The header's context menu shows or hides the function column.
     void offerColumnChoice();
 
@@ -80,7 +82,36 @@ public:
     QString problemText(const QTreeWidgetItem* row) const;
     const QVector<SearchRow>& searchRows();
 
+    // Shows the rows the filter text matches; a row that stops matching through an edit stays
+    // until the text changes or a file is loaded.
+    void applyFilter(const QString& text);
+    // Whether the binding's row is shown, its group's too.
+    bool isShown(BindingId id) const;
+    // Selects and shows the binding's row.
+    void select(BindingId id);
+    // The first binding row shown becomes current, with the focus; false when no row shows.
+    bool focusFirstRow();
+
+signals:
+    // The tree was built anew; its command group row is another.
+    void rebuilt();
+    // The rows shown changed: `shown` of `total` binding rows, while a filter is active.
+    void filtered(int shown, int total, bool filtering);
+    // The selected row was hidden, and is no longer selected.
+    void selectionHidden();
+
 private:
+    // Where a row stands among the rows of its function or command line, so that it can be found
+    // again among the bindings read anew.
+    struct Place
+    {
+        int function = -1;
+        QString command;
+        int index = -1;
+    };
+    Place placeOfRow(const QTreeWidgetItem* row) const;
+    QTreeWidgetItem* rowAtPlace(const Place& place) const;
+
     QTreeWidgetItem* makeRow(const Binding& binding);
     QStringList columnsOf(const Binding& binding) const;
     // Where a new row of the binding goes under its parent: after the row of the binding before
@@ -101,4 +132,8 @@ private:
     QHash<BindingId, QTreeWidgetItem*> rowById;
     QVector<SearchRow> searched;
     bool searchedCurrent = false;
+    Place kept;
+    // The filter's: whether one is active, and which groups the user had open before it.
+    bool filtering = false;
+    QList<bool> expandedBefore;
 };

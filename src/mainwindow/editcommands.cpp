@@ -1,11 +1,8 @@
 #include "editcommands.h"
 
-#include "editedfile.h"
-#include "modelcommand.h"
+#include "bindingsdocument.h"
 
 #include <QCoreApplication>
-#include <QKeySequence>
-#include <QUndoStack>
 
 namespace {
 
@@ -17,26 +14,21 @@ struct Texts
 
 } // namespace
 
-EditCommands::EditCommands(EditedFile* file, QUndoStack* stack, std::function<QString(BindingId)> nameOf)
-    : file(file), stack(stack), nameOf(std::move(nameOf))
+EditCommands::EditCommands(BindingsDocument* document, std::function<QString(BindingId)> nameOf)
+    : document(document), nameOf(std::move(nameOf))
 {
 }
 
 const HotkeysModel& EditCommands::current() const
 {
-    return file->model();
-}
-
-void EditCommands::pushStep(const QString& text, BindingId focus, const HotkeysModel& after)
-{
-    stack->push(new ModelCommand(file, text, current(), after, focus));
+    return document->bindings();
 }
 
 void EditCommands::giveKey(BindingId id, const KeyCombination& key)
 {
     HotkeysModel after = current();
     after.setKey(id, key);
-    pushStep(Texts::tr("Assign %1 to %2").arg(key.shown(), nameOf(id)), id, after);
+    document->edit(Texts::tr("Assign %1 to %2").arg(key.shown(), nameOf(id)), after, id);
 }
 
 void EditCommands::moveKey(BindingId holder, BindingId id)
@@ -46,22 +38,22 @@ void EditCommands::moveKey(BindingId holder, BindingId id)
         return;
     HotkeysModel after = current();
     after.reassign(holder, id);
-    pushStep(Texts::tr("Reassign %1 from %2 to %3").arg(held->key.shown(), nameOf(holder), nameOf(id)), id,
-             after);
+    document->edit(Texts::tr("Reassign %1 from %2 to %3").arg(held->key.shown(), nameOf(holder), nameOf(id)),
+                   after, id);
 }
 
 void EditCommands::takeKey(BindingId id)
 {
     HotkeysModel after = current();
     after.clearKey(id);
-    pushStep(Texts::tr("Clear the key of %1").arg(nameOf(id)), id, after);
+    document->edit(Texts::tr("Clear the key of %1").arg(nameOf(id)), after, id);
 }
 
 BindingId EditCommands::newCommandRow(const QString& command)
 {
     HotkeysModel after = current();
     const BindingId id = after.addCommand(command);
-    pushStep(Texts::tr("Add command %1").arg(command), id, after);
+    document->edit(Texts::tr("Add command %1").arg(command), after, id);
     return id;
 }
 
@@ -69,7 +61,7 @@ void EditCommands::changeCommand(BindingId id, const QString& command)
 {
     HotkeysModel after = current();
     after.setCommand(id, command);
-    pushStep(Texts::tr("Edit command %1").arg(command), id, after);
+    document->edit(Texts::tr("Edit command %1").arg(command), after, id);
 }
 
 BindingId EditCommands::duplicate(BindingId id)
@@ -77,7 +69,7 @@ BindingId EditCommands::duplicate(BindingId id)
     HotkeysModel after = current();
     const BindingId copy = after.cloneRow(id);
     if (copy)
-        pushStep(Texts::tr("Clone %1").arg(nameOf(id)), copy, after);
+        document->edit(Texts::tr("Clone %1").arg(nameOf(id)), after, copy);
     return copy;
 }
 
@@ -86,7 +78,7 @@ bool EditCommands::deleteRow(BindingId id)
     HotkeysModel after = current();
     if (!after.removeRow(id))
         return false;
-    pushStep(Texts::tr("Delete %1").arg(nameOf(id)), id, after);
+    document->edit(Texts::tr("Delete %1").arg(nameOf(id)), after, id);
     return true;
 }
 
@@ -95,6 +87,6 @@ QStringList EditCommands::revertToSystem(BindingId id)
     HotkeysModel after = current();
     BindingId focus = id;
     const QStringList heldElsewhere = after.revert(id, &focus);
-    pushStep(Texts::tr("Revert %1 to the system binding").arg(nameOf(id)), focus, after);
+    document->edit(Texts::tr("Revert %1 to the system binding").arg(nameOf(id)), after, focus);
     return heldElsewhere;
 }

@@ -7,17 +7,16 @@
 
 #include <functional>
 
-class EditedFile;
-class QUndoStack;
+class BindingsDocument;
 
-// The one way to make an edit: each is a step of the undo stack that changes the edited file's
+// The one way to make an edit: each is a step of the document's undo history that changes its
 // bindings as a whole, named for the user (its undo text). The steps know nothing of the window,
-// which follows the edited file's signal.
+// which follows the document's signal.
 class EditCommands
 {
 public:
     // `nameOf` says how a binding is called in the steps' texts (its action).
-    EditCommands(EditedFile* file, QUndoStack* stack, std::function<QString(BindingId)> nameOf);
+    EditCommands(BindingsDocument* document, std::function<QString(BindingId)> nameOf);
     Q_DISABLE_COPY(EditCommands)
 
     void giveKey(BindingId id, const KeyCombination& key);
@@ -33,10 +32,8 @@ public:
     QStringList revertToSystem(BindingId id);
 
 private:
-    void pushStep(const QString& text, BindingId focus, const HotkeysModel& after);
     const HotkeysModel& current() const;
 
-    EditedFile* file;
-    QUndoStack* stack;
+    BindingsDocument* document;
     std::function<QString(BindingId)> nameOf;
 };

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QUndoStack>
 #include <QX11Info>
 
 #include <cstdio>
@@ -24,70 +23,20 @@ struct Texts
 
 } // namespace
 
-FileCommands::FileCommands(QWidget* questionParent, EditedFile* file, QUndoStack* undo, QObject* parent)
-    : QObject(parent), parentWidget(questionParent), file(file), undo(undo)
+FileCommands::FileCommands(QWidget* questionParent, BindingsDocument* document)
+    : QObject(questionParent), parentWidget(questionParent), document(document), file(document->file())
 {
-}
-
-void FileCommands::makeCurrent(const QString& path)
-{
-    current = path;
-    emit pathChanged(path);
-}
-
-bool FileCommands::hasUnsavedEdits() const
-{
-    // Unsaved edits are the steps between the clean state of the undo stack and now.
-    return !undo->isClean();
+    connect(document, &BindingsDocument::changedOnDisk, this, &FileCommands::filesChangedOnDisk);
 }
 
 bool FileCommands::readAsCurrent(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    if (!file->readFromDisk(path)) {
-        std::fprintf(stderr, "zem-admin-hotkeys: %s: %s\n",
-                     printableText(file->failedPath()).toLocal8Bit().constData(),
-                     file->error().toLocal8Bit().constData());
-        return false;
-    }
-    // A name's line break or escape would otherwise reach the terminal as it stands.
-    std::fprintf(stderr, "files %s %s\n", printableText(path).toLocal8Bit().constData(),
-                 printableText(file->systemPath()).toLocal8Bit().constData());
-    makeCurrent(path);
-    emit loaded();
-    // A loaded file has nothing to undo and no unsaved edits; as the window manager's own file
-    // at start-up, or reloaded because it changed, it counts as applied.
-    unapplied = false;
-    undo->clear();
-    emit stateChanged();
-    return true;
-}
-
-QString FileCommands::whyNotRead() const
-{
-    const QString why = file->error();
-    return why.isEmpty() ? file->failedPath() : file->failedPath() + QLatin1Char('\n') + why;
-}
-
-bool FileCommands::readAgain()
-{
-    emit aboutToReload();
-    return readAsCurrent(current);
-}
-
-void FileCommands::startAfresh()
-{
-    // The file as it now stands counts as edited: Save rewrites it and Apply hands it over.
-    unapplied = true;
-    undo->clear();
-    undo->resetClean();
-    emit stateChanged();
+    return document->read(path);
 }
 
 QMessageBox::StandardButton FileCommands::offerToSave()
 {
-    if (!hasUnsavedEdits())
+    if (!document->hasUnsavedEdits())
         return QMessageBox::No;
     const QMessageBox::StandardButton answer =
         QMessageBox::warning(parentWidget, Texts::tr("Save ?"), Texts::tr("Save previous changes?"),
@@ -99,7 +48,7 @@ QMessageBox::StandardButton FileCommands::offerToSave()
     saveEdits();
     // A save that failed keeps the edits marked unsaved: whatever was to follow must not
     // discard them.
-    return hasUnsavedEdits() ? QMessageBox::Cancel : QMessageBox::Yes;
+    return document->hasUnsavedEdits() ? QMessageBox::Cancel : QMessageBox::Yes;
 }
 
 bool FileCommands::chooseHotkeysFile(bool forOpen)
@@ -111,14 +60,14 @@ bool FileCommands::chooseHotkeysFile(bool forOpen)
                 : QFileDialog::getSaveFileName(parentWidget, caption, startDir, QStringLiteral("*"));
     if (chosen.isEmpty())
         return false;
-    makeCurrent(chosen);
-    if (forOpen || QFileInfo::exists(current))
+    document->setCurrentPath(chosen);
+    if (forOpen || QFileInfo::exists(chosen))
         return true;
 
     QString reason;
-    if (!writeFileSafely(current, QByteArray(), &reason)) {
+    if (!writeFileSafely(chosen, QByteArray(), &reason)) {
         QMessageBox::warning(parentWidget, Texts::tr("Error"),
-                             Texts::tr("Can't create file ") + current + QLatin1Char('\n') + reason,
+                             Texts::tr("Can't create file ") + chosen + QLatin1Char('\n') + reason,
                              QMessageBox::Ok);
         return false;
     }
@@ -151,29 +100,21 @@ bool FileCommands::keepBackupOrSay(const QString& path)
 
 bool FileCommands::copyIntoCurrent(const QString& from)
 {
-    return copyFileOrSay(from, current);
+    return copyFileOrSay(from, document->currentPath());
 }
 
 bool FileCommands::writeBindings()
 {
     lastSave = EditedFile::SaveResult::Saved;
-    if (!hasUnsavedEdits())
+    if (!document->hasUnsavedEdits())
         return true;
-    if (current.isEmpty()) {
-        saveError = Texts::tr("No file name");
-        lastSave = EditedFile::SaveResult::Failed;
-        return false;
-    }
-    // The bindings go to the file the commands chose last.
-    if (file->path() != current)
-        file->setPath(current);
-    lastSave = file->save(acceptedDiskState);
-    // Keyless commands have been given their placeholder keys.
-    emit written();
-    saveError = file->error();
+    lastSave = document->save();
+    saveError = document->currentPath().isEmpty() ? Texts::tr("No file name") : file->error();
     if (lastSave == EditedFile::SaveResult::Failed)
         std::fprintf(stderr, "zem-admin-hotkeys: Can't save file %s\n",
-                     printableText(current).toLocal8Bit().constData());
+                     printableText(document->currentPath()).toLocal8Bit().constData());
+    else if (lastSave == EditedFile::SaveResult::Saved)
+        emit written();
     return lastSave == EditedFile::SaveResult::Saved;
 }
 
@@ -181,32 +122,32 @@ void FileCommands::startNewFile()
 {
     if (offerToSave() == QMessageBox::Cancel)
         return;
-    const QString previous = current;
+    const QString previous = document->currentPath();
     if (!chooseHotkeysFile(false))
         return;
     copyIntoCurrent(previous);
-    startAfresh();
+    document->startAfresh();
 }
 
 void FileCommands::openAnother()
 {
     if (offerToSave() == QMessageBox::Cancel)
         return;
-    const QString previous = current;
+    const QString previous = document->currentPath();
     if (!chooseHotkeysFile(true))
         return;
     if (loadCurrentFileOr(previous))
-        startAfresh();
+        document->startAfresh();
 }
 
 bool FileCommands::loadCurrentFileOr(const QString& previous)
 {
-    if (readAsCurrent(current))
+    if (readAsCurrent(document->currentPath()))
         return true;
     // The tree still shows the previous file: it stays the one that Save writes.
-    makeCurrent(previous);
+    document->setCurrentPath(previous);
     QMessageBox::warning(parentWidget, Texts::tr("Attention"),
-                         Texts::tr("Can't parse file:\n%1").arg(whyNotRead()), QMessageBox::Ok);
+                         Texts::tr("Can't parse file:\n%1").arg(document->readFailure()), QMessageBox::Ok);
     return false;
 }
 
@@ -215,8 +156,9 @@ bool FileCommands::saveFileOrWarn()
     // Another program may write the file at any moment: whether it did is asked under the lock
     // that every writer of this program takes, and the lock is held until the file is replaced.
     // The user is asked with the lock let go, so that the others are not kept waiting.
-    acceptedDiskState.clear();
-    if (hasUnsavedEdits() && current == file->path() && file->change() == EditedFile::Change::Vanished)
+    document->acceptDiskState(QByteArray());
+    if (document->hasUnsavedEdits() && document->currentPath() == file->path() &&
+        file->change() == EditedFile::Change::Vanished)
         mayOverwrite(EditedFile::Change::Vanished);
     while (!writeBindings()) {
         if (lastSave != EditedFile::SaveResult::Changed)
@@ -224,13 +166,14 @@ bool FileCommands::saveFileOrWarn()
         const QByteArray seen = file->diskState();
         if (!mayOverwrite(file->change()))
             return false;
-        acceptedDiskState = seen;
+        document->acceptDiskState(seen);
     }
     if (lastSave == EditedFile::SaveResult::Saved)
         return true;
     // The system's reason goes on a line of its own.
     QMessageBox::warning(parentWidget, Texts::tr("Error"),
-                         Texts::tr("Can't save in file ") + current + QLatin1Char('\n') + saveError,
+                         Texts::tr("Can't save in file ") + document->currentPath() + QLatin1Char('\n') +
+                             saveError,
                          QMessageBox::Ok);
     return false;
 }
@@ -239,16 +182,14 @@ void FileCommands::saveEdits()
 {
     // A failed save keeps the edits marked unsaved, so that they are still offered for saving.
     if (saveFileOrWarn()) {
-        unapplied = true;
-        undo->setClean();
-        emit stateChanged();
-        emit told(Texts::tr("Saved %1").arg(QFileInfo(current).fileName()));
+        document->markSaved();
+        emit told(Texts::tr("Saved %1").arg(QFileInfo(document->currentPath()).fileName()));
     }
 }
 
 void FileCommands::saveEditsAs()
 {
-    const QString previous = current;
+    const QString previous = document->currentPath();
     if (!chooseHotkeysFile(false))
         return;
     copyIntoCurrent(previous);
@@ -264,24 +205,27 @@ void FileCommands::restoreSystemFile()
                       "be lost."),
             QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return;
-    if (hasUnsavedEdits() && QMessageBox::question(parentWidget, Texts::tr("Save ?"),
-                                                   Texts::tr("All changes will be lost. Save them?"),
-                                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (document->hasUnsavedEdits() &&
+        QMessageBox::question(parentWidget, Texts::tr("Save ?"),
+                              Texts::tr("All changes will be lost. Save them?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         saveEditsAs();
 
-    const QString previous = current;
-    makeCurrent(userHotkeysFilePath());
-    if (!keepBackupOrSay(current)) {
-        makeCurrent(previous);
+    const QString previous = document->currentPath();
+    document->setCurrentPath(userHotkeysFilePath());
+    if (!keepBackupOrSay(document->currentPath())) {
+        document->setCurrentPath(previous);
         return;
     }
     copyIntoCurrent(systemHotkeysFilePath());
     if (loadCurrentFileOr(previous))
-        startAfresh();
+        document->startAfresh();
 }
 
 void FileCommands::applyToWindowManager()
 {
+    const QString current = document->currentPath();
+    const QString startup = document->startupPath();
     QString problem;
     const QByteArray command = reloadCommandFor(current, &problem);
     if (command.isEmpty()) {
@@ -296,8 +240,7 @@ void FileCommands::applyToWindowManager()
     // Nothing is handed to the window manager that was not written.
     if (!saveFileOrWarn())
         return;
-    undo->setClean();
-    emit stateChanged();
+    document->markSaved();
 
     if (current != startup) {
         QMessageBox::warning(parentWidget, Texts::tr("Warning"),
@@ -311,8 +254,7 @@ void FileCommands::applyToWindowManager()
                              QMessageBox::Ok);
         return;
     }
-    unapplied = false;
-    emit stateChanged();
+    document->markApplied();
     emit told(Texts::tr("The window manager was told to reload %1").arg(QFileInfo(current).fileName()));
 }
 
@@ -326,11 +268,13 @@ void FileCommands::quitAfterAsking()
 void FileCommands::filesChangedOnDisk(EditedFile::Change change)
 {
     // With unsaved edits nothing is dropped: Save and Apply ask. A vanished file is told at Save.
-    if (hasUnsavedEdits() || change == EditedFile::Change::None || change == EditedFile::Change::Vanished)
+    if (document->hasUnsavedEdits() || change == EditedFile::Change::None ||
+        change == EditedFile::Change::Vanished)
         return;
-    const QString changed = change == EditedFile::Change::SystemFile ? printableText(file->systemPath())
-                                                                     : QFileInfo(current).fileName();
-    if (readAgain())
+    const QString changed = change == EditedFile::Change::SystemFile
+                                ? printableText(file->systemPath())
+                                : QFileInfo(document->currentPath()).fileName();
+    if (document->readAgain())
         //: In the status bar: another program changed the file, and the editor, having no unsaved
         //: edits, read it again.
         emit told(Texts::tr("%1 was changed by another program and read again").arg(changed));
@@ -348,7 +292,8 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
     if (change == EditedFile::Change::Vanished) {
         QMessageBox::information(
             parentWidget, Texts::tr("File changed on disk"),
-            Texts::tr("%1 was deleted or renamed since it was loaded.\nIt is written anew.").arg(current),
+            Texts::tr("%1 was deleted or renamed since it was loaded.\nIt is written anew.")
+                .arg(document->currentPath()),
             QMessageBox::Ok);
         return true;
     }
@@ -358,11 +303,11 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
         change == EditedFile::Change::SystemFile
             ? Texts::tr("The system hotkeys file %1 was changed by another program since it was loaded.\n"
                         "Overwrite %2 with your edits, reload both and drop them, or cancel?")
-                  .arg(file->systemPath(), current)
+                  .arg(file->systemPath(), document->currentPath())
             : Texts::tr(
                   "%1 was changed by another program since it was loaded.\nOverwrite it with your edits, "
                   "reload it and drop them, or cancel?")
-                  .arg(current);
+                  .arg(document->currentPath());
     QMessageBox box(QMessageBox::Warning, Texts::tr("File changed on disk"), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parentWidget);
     box.button(QMessageBox::Save)->setText(Texts::tr("Overwrite"));
@@ -372,6 +317,6 @@ bool FileCommands::mayOverwrite(EditedFile::Change change)
     if (answer == QMessageBox::Save)
         return true;
     if (answer == QMessageBox::Discard)
-        readAgain();
+        document->readAgain();
     return false;
 }

@@ -1,7 +1,5 @@
 #include "filterbar.h"
 
-#include "bindingfilter.h"
-#include "bindingtree.h"
 #include "hotkeysmodel.h"
 #include "keyforms.h"
 #include "kkeysequencewidget.h"
@@ -14,11 +12,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
-FilterBar::FilterBar(QTreeWidget* tree, BindingTree* rows, const HotkeysModel* model, QWidget* parent)
-    : QWidget(parent), tree(tree), rows(rows), model(model)
+FilterBar::FilterBar(const HotkeysModel* model, QWidget* parent) : QWidget(parent), model(model)
 {
     edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("filterEdit"));
@@ -72,53 +67,13 @@ void FilterBar::resetFindKey()
 void FilterBar::apply()
 {
     timer->stop();
-    const BindingFilter filter(edit->text());
-    const bool filtering = !filter.isBlank();
-    // Nothing is hidden while there is no filter, so a new tree needs nothing then.
-    if (!filtering && !wasFiltering) {
-        count->clear();
-        emit applied();
-        return;
-    }
-    tree->setUpdatesEnabled(false);
-    // The groups the user had open come back when the filter is emptied.
-    if (filtering && !wasFiltering) {
-        expandedBefore.clear();
-        for (int g = 0; g < tree->topLevelItemCount(); ++g)
-            expandedBefore << tree->topLevelItem(g)->isExpanded();
-    }
-    int shown = 0;
-    QHash<const QTreeWidgetItem*, bool> groupsShown;
-    const QVector<BindingTree::SearchRow>& searched = rows->searchRows();
-    for (const BindingTree::SearchRow& row : searched) {
-        const bool match = filter.matches(row.text, row.key, BindingTree::hasProblems(row.row));
-        if (row.row->isHidden() == match)
-            row.row->setHidden(!match);
-        groupsShown[row.row->parent()] |= match;
-        shown += match;
-    }
-    const int total = searched.size();
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = tree->topLevelItem(g);
-        const bool any = groupsShown.value(group);
-        group->setHidden(filtering && !any);
-        if (filtering)
-            group->setExpanded(any);
-        else if (wasFiltering)
-            group->setExpanded(expandedBefore.value(g));
-    }
-    wasFiltering = filtering;
-    tree->setUpdatesEnabled(true);
-    // The key panel acts only on a row that is shown: a row the filter hides is let go.
-    QTreeWidgetItem* current = tree->currentItem();
-    if (current && (current->isHidden() || (current->parent() && current->parent()->isHidden()))) {
-        tree->setCurrentItem(nullptr);
-        tree->clearSelection();
-        emit selectionHidden();
-    }
+    emit filterChanged(edit->text());
+}
+
+void FilterBar::showCount(int shown, int total, bool filtering)
+{
     //: Shown while a filter is active, for example "3 of 186 bindings".
     count->setText(filtering ? tr("%1 of %n bindings", nullptr, total).arg(shown) : QString());
-    emit applied();
 }
 
 void FilterBar::clear()
@@ -166,19 +121,9 @@ bool FilterBar::eventFilter(QObject* watched, QEvent* event)
         edit->clear();
         return true;
     }
-    if (key == Qt::Key_Down && focusFirstRow())
+    if (key == Qt::Key_Down) {
+        emit rowsWanted();
         return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-bool FilterBar::focusFirstRow()
-{
-    for (QTreeWidgetItemIterator it(tree, QTreeWidgetItemIterator::NotHidden); *it; ++it) {
-        if (rows->bindingAt(*it)) {
-            tree->setCurrentItem(*it);
-            tree->setFocus(Qt::TabFocusReason);
-            return true;
-        }
     }
-    return false;
+    return QWidget::eventFilter(watched, event);
 }

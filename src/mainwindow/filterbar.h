@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
 #include <functional>
 
-class BindingTree;
 class HotkeysModel;
 class KeyCombination;
 class KKeySequenceWidget;
@@ -13,26 +11,26 @@ class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class QTreeWidget;
 
-// Finding a binding: the field above the tree, whose text shows only the rows it matches, and
-// Find key, which looks a combination up by pressing it. Escape empties the field, Down goes to
-// the first row shown, Ctrl+F comes back to the field; the count of rows shown stands in a label
-// the window puts in its status bar.
+// Finding a binding: the field above the tree, whose text says which rows to show, and Find
+// key, which looks a combination up by pressing it. Escape empties the field, Down goes to the
+// rows shown, Ctrl+F comes back to the field; the count of rows shown stands in a label the
+// window puts in its status bar. It says what is wanted by its signals; the tree does the showing.
 class FilterBar : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(FilterBar)
 
 public:
-    FilterBar(QTreeWidget* tree, BindingTree* rows, const HotkeysModel* model, QWidget* parent);
+    FilterBar(const HotkeysModel* model, QWidget* parent);
 
     QLabel* countLabel() const { return count; }
-    // Shows the rows the text matches; a row that stops matching through an edit stays until
-    // the text changes or a file is loaded.
+    // The rows the text matches are wanted now, without waiting for the next keystroke.
     void apply();
     // Empties the field, so that every row shows.
     void clear();
+    // What the tree shows of the filter: `shown` of `total` rows while one is active.
+    void showCount(int shown, int total, bool filtering);
     // Find key also tells whether another program holds a free combination.
     void setHeldElsewhere(std::function<bool(const KeyCombination&)> test)
     {
@@ -40,10 +38,10 @@ public:
     }
 
 signals:
-    // The rows shown changed.
-    void applied();
-    // The selected row was hidden, and is no longer selected.
-    void selectionHidden();
+    // The rows the text matches are to be shown.
+    void filterChanged(const QString& text);
+    // Down in the field: the first row shown is to take the focus.
+    void rowsWanted();
     // What Find key found out, for the status bar.
     void found(const QString& message);
 
@@ -53,16 +51,11 @@ protected:
 private:
     void findKey(const QKeySequence& seq);
     void resetFindKey();
-    bool focusFirstRow();
 
-    QTreeWidget* tree;
-    BindingTree* rows;
     const HotkeysModel* model;
     QLineEdit* edit = nullptr;
     KKeySequenceWidget* findKeyWidget = nullptr;
     QLabel* count = nullptr;
     QTimer* timer = nullptr;
-    QList<bool> expandedBefore;
-    bool wasFiltering = false;
     std::function<bool(const KeyCombination&)> heldElsewhere;
 };

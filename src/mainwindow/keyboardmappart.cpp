@@ -1,10 +1,7 @@
 #include "keyboardmappart.h"
 
-#include "bindingtree.h"
-#include "filterbar.h"
 #include "keyboardmapview.h"
 #include "keyforms.h"
-#include "keypanel.h"
 #include "zemkeyserver.h"
 #include "zemmodifiers.h"
 
@@ -13,17 +10,12 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMainWindow>
-#include <QStatusBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QX11Info>
 
-KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings, QTreeWidget* tree,
-                                 BindingTree* rows, FilterBar* filter, KeyPanel* panel)
-    : QObject(window), window(window), bindings(bindings), tree(tree), rows(rows), filter(filter),
-      panel(panel)
+KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings)
+    : QObject(window), bindings(bindings)
 {
     //: The title of the dock with the drawn keyboard.
     dockWidget = new QDockWidget(tr("Keyboard"), window);
@@ -37,25 +29,6 @@ KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindin
             refresh();
         }
     });
-    // Once the tree has followed: the dimmed keys are those of the rows the filter hides now.
-    connect(filter, &FilterBar::applied, this, &KeyboardMapPart::refresh, Qt::QueuedConnection);
-    filter->setHeldElsewhere([this](const KeyCombination& key) { return isHeldElsewhere(key); });
-}
-
-bool KeyboardMapPart::isShown(BindingId id) const
-{
-    const QTreeWidgetItem* row = rows->rowOf(id);
-    return row && !row->isHidden() && !(row->parent() && row->parent()->isHidden());
-}
-
-void KeyboardMapPart::select(BindingId id)
-{
-    if (!isShown(id))
-        filter->clear();
-    if (QTreeWidgetItem* row = rows->rowOf(id)) {
-        tree->scrollToItem(row);
-        tree->setCurrentItem(row);
-    }
 }
 
 KeyboardMapPart::~KeyboardMapPart()
@@ -122,8 +95,8 @@ void KeyboardMapPart::refresh()
         return;
     if (probed != model.modifiers())
         probeHeldKeys();
-    model.update(*bindings, [this](const Binding& binding) { return rows->actionText(binding.id); });
-    mapView->showKeys(model.keys(), [this](BindingId id) { return isShown(id); });
+    model.update(*bindings, nameOf);
+    mapView->showKeys(model.keys(), isShown);
 }
 
 void KeyboardMapPart::probeHeldKeys()
@@ -170,19 +143,10 @@ void KeyboardMapPart::activate(int index)
 {
     const KeyboardMapModel::Key& key = model.keys().at(index);
     using State = KeyboardMapModel::State;
-    if (key.state == State::User || key.state == State::System) {
-        select(key.holder);
-        return;
-    }
-    if (key.state == State::NotAShortcut)
-        return;
-    const BindingId row = rows->bindingAt(tree->currentItem());
-    if (!row) {
-        window->statusBar()->showMessage(tr("Choose a row first, then the key for it"));
-        return;
-    }
-    // The same edit as a recording: its conflicts and questions, its step to undo.
-    panel->recordFor(row, QKeySequence::fromString(key.key.stored(), QKeySequence::PortableText));
+    if (key.state == State::User || key.state == State::System)
+        emit rowChosen(key.holder);
+    else if (key.state != State::NotAShortcut)
+        emit keyChosen(key.key);
 }
 
 bool KeyboardMapPart::nativeEventFilter(const QByteArray& eventType, void* message, long*)

@@ -5,33 +5,32 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QDockWidget;
-class QKeySequence;
 class QMainWindow;
-class BindingTree;
-class FilterBar;
-class KeyPanel;
 class KeyboardMapView;
-class QTreeWidget;
 
 // The keyboard map beside the tree: a dock "Keyboard" with the drawn keyboard of the display's
 // own layout and the modifier toggles. It follows the bindings when told, the keyboard mapping
 // by itself, and asks the X server which keys other programs hold. Its contents are made when
-// it is first shown, so that a hidden map costs the start next to nothing.
+// it is first shown, so that a hidden map costs the start next to nothing. A click on a key
+// says by a signal which row or which key the user chose.
 class KeyboardMapPart : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
     Q_DISABLE_COPY(KeyboardMapPart)
 
 public:
-    // It shows the bindings with the tree's names for them, dims the keys whose rows the
-    // filter hides, selects rows in the tree and gives keys through the key panel.
-    KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings, QTreeWidget* tree, BindingTree* rows,
-                    FilterBar* filter, KeyPanel* panel);
+    // The dock goes to the window's bottom area.
+    KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings);
     ~KeyboardMapPart() override;
+    // How a binding is called on its key, and whether its row is shown (the keys of rows the
+    // filter hides are faint).
+    void setNames(std::function<QString(const Binding&)> nameOf) { this->nameOf = std::move(nameOf); }
+    void setShown(std::function<bool(BindingId)> isShown) { this->isShown = std::move(isShown); }
 
     QDockWidget* dock() const { return dockWidget; }
     // The map shows the bindings, the filter and the keys held elsewhere as they are now.
@@ -44,21 +43,21 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
+signals:
+    // A bound key was clicked: its row is to be selected.
+    void rowChosen(BindingId id);
+    // A free key was clicked: it is to be given to the selected row.
+    void keyChosen(const KeyCombination& key);
+
 private:
     void build();
     void ensureKeyboard();
     void activate(int index);
     void probeHeldKeys();
 
-    bool isShown(BindingId id) const;
-    void select(BindingId id);
-
-    QMainWindow* window;
     const HotkeysModel* bindings;
-    QTreeWidget* tree;
-    BindingTree* rows;
-    FilterBar* filter;
-    KeyPanel* panel;
+    std::function<QString(const Binding&)> nameOf;
+    std::function<bool(BindingId)> isShown;
     QDockWidget* dockWidget = nullptr;
     KeyboardMapView* mapView = nullptr;
     QVector<QCheckBox*> toggles;

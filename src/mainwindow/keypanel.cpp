@@ -1,6 +1,6 @@
 #include "keypanel.h"
 
-#include "bindingtree.h"
+#include "bindingsdocument.h"
 #include "editcommands.h"
 #include "hotkeyscheck.h"
 #include "keyforms.h"
@@ -86,11 +86,13 @@ void KeyPanel::showKey(const QString& key)
         keys->setKeySequence(sequence, KKeySequenceWidget::NoValidate);
 }
 
-void KeyPanel::setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree)
+KeyPanel::~KeyPanel() = default;
+
+void KeyPanel::setDocument(BindingsDocument* document, std::function<QString(BindingId)> nameOf)
 {
-    this->edits = edits;
-    this->model = model;
-    this->tree = tree;
+    model = &document->bindings();
+    this->nameOf = nameOf;
+    edits = std::make_unique<EditCommands>(document, std::move(nameOf));
 }
 
 void KeyPanel::showBinding(BindingId id)
@@ -165,6 +167,12 @@ bool KeyPanel::isHeld(const QKeySequence& sequence, BindingId id, bool ask)
     return true;
 }
 
+void KeyPanel::record()
+{
+    keys->setEnabled(true);
+    keys->captureKeySequence();
+}
+
 void KeyPanel::clearKeyOf(BindingId id)
 {
     if (!id)
@@ -186,7 +194,7 @@ bool KeyPanel::askReassign(const QKeySequence& key, BindingId holderId)
                     QCoreApplication::translate(
                         "KeysConfForm", "Ouch! The %1 key combination has already been allocated\nto the "
                                         "%2 action (%3).\n\nPlease choose a unique key combination.")
-                        .arg(key.toString(QKeySequence::NativeText), holderName, tree->actionText(holderId)),
+                        .arg(key.toString(QKeySequence::NativeText), holderName, nameOf(holderId)),
                     QMessageBox::Ok | QMessageBox::Apply, this);
     //: Moves the key combination to the edited row, leaving the other one without a key.
     box.button(QMessageBox::Apply)->setText(QCoreApplication::translate("KeysConfForm", "Reassign"));

@@ -5,15 +5,17 @@
 #include <QGroupBox>
 
 #include <functional>
+#include <memory>
 
-class BindingTree;
+class BindingsDocument;
 class EditCommands;
 class KKeySequenceWidget;
 class QKeySequence;
 class QRadioButton;
 
 // The key panel below the tree: "Assign Key:" with the recorder, and "Clear Key". It shows the
-// selected row's key and turns what the user records or clears into edits.
+// selected row's key, asks what a recorded key needs asked (a row holds it, every program needs
+// it, another program holds it), and turns what the user then wants into edits of the document.
 class KeyPanel : public QGroupBox
 {
     Q_OBJECT
@@ -21,8 +23,10 @@ class KeyPanel : public QGroupBox
 
 public:
     explicit KeyPanel(QWidget* parent);
-    // What the panel edits, and where it finds a binding's name for its question.
-    void setEditing(EditCommands* edits, const HotkeysModel* model, const BindingTree* tree);
+    ~KeyPanel() override;
+    // The document whose bindings the panel shows and edits, and how a binding is called in its
+    // questions and steps.
+    void setDocument(BindingsDocument* document, std::function<QString(BindingId)> nameOf);
     // Whether another program on the display holds a combination (file form), asked before a
     // key no row holds is given.
     void setHeldElsewhere(std::function<bool(const KeyCombination&)> test)
@@ -43,14 +47,16 @@ public:
 
     // Shows the binding's key; with no binding the panel is off.
     void showBinding(BindingId id);
-    // A recorded key for the binding: given to it, or, when another row holds it and the user
-    // chooses Reassign, moved here from that row. A key every program needs, or one another
+    // A recorded key for the binding: to be given to it, or, when another row holds it and the
+    // user chooses Reassign, moved here from that row. A key every program needs, or one another
     // program holds, is given only when the user says so. At most one question is asked, in
     // that order; a key not given leaves the row's own key shown.
     void recordFor(BindingId id, const QKeySequence& sequence);
     // Whether another row than `id` holds the key; `ask` tells the user and asks whether to move it.
     bool isHeld(const QKeySequence& sequence, BindingId id, bool ask);
     void clearKeyOf(BindingId id);
+    // The recorder records, for the row shown.
+    void record();
 
 private:
     // True when the user chose to move the key here (Reassign), false to keep it where it is.
@@ -63,9 +69,9 @@ private:
     QRadioButton* assign = nullptr;
     KKeySequenceWidget* keys = nullptr;
     QRadioButton* clear = nullptr;
-    EditCommands* edits = nullptr;
     const HotkeysModel* model = nullptr;
-    const BindingTree* tree = nullptr;
+    std::function<QString(BindingId)> nameOf;
+    std::unique_ptr<EditCommands> edits;
     std::function<bool(const KeyCombination&)> heldElsewhere;
     bool reassignChosen = false;
 };

@@ -1,9 +1,9 @@
 #include "keysconfform.h"
 
+#include "bindingsdocument.h"
 #include "bindingtree.h"
-#include "editcommands.h"
+#include "filecommands.h"
 #include "filterbar.h"
-#include "hotkeysfile.h"
 #include "keyboardmappart.h"
 #include "keypanel.h"
 #include "kkeysequencewidget.h"
@@ -17,16 +17,11 @@
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QRadioButton>
-#include <QSessionManager>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 QString KeysConfForm::userSource;
@@ -38,55 +33,58 @@ QString KeysConfForm::currentFile;
 QString KeysConfForm::startupFile;
 
 KeysConfForm::KeysConfForm(QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), edited(new EditedFile(this)), model(edited->model())
+    : QMainWindow(parent, flags), doc(new BindingsDocument(this))
 {
     setWindowTitle(tr("Zem hotkeys editor"));
     userSource = tr("user");
     systemSource = tr("system");
-    // Every edit is a step that can be taken back.
-    undoStack = new QUndoStack(this);
-    files = new FileCommands(this, edited, undoStack, this);
-
-    createCentralParts();
+    createParts();
     createMenus();
     connectParts();
+    connectWindowParts();
 }
 
-void KeysConfForm::createCentralParts()
+void KeysConfForm::createParts()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     mainLayout = new QVBoxLayout(central);
-
+    files = new FileCommands(this, doc);
+    const HotkeysModel* bindings = &doc->bindings();
     // Placed only after the filter bar is made, so that Tab goes down the window as it is shown.
     keysTree = BindingTree::makeTreeWidget(nullptr);
-    bindingTree = std::make_unique<BindingTree>(keysTree, &model);
+    bindingTree = new BindingTree(keysTree, bindings);
     bindingTree->offerColumnChoice();
     bindingTree->setSourceTexts(userSource, systemSource);
-    edits = std::make_unique<EditCommands>(edited, undoStack,
-                                           [this](BindingId id) { return bindingTree->actionText(id); });
-    rowCommands = std::make_unique<RowCommands>(this, edits.get(), bindingTree.get());
-    filterBar = new FilterBar(keysTree, bindingTree.get(), &model, central);
+    const auto nameOf = [this](BindingId id) { return bindingTree->actionText(id); };
+    rowCommands = std::make_unique<RowCommands>(this, doc, nameOf);
+    filterBar = new FilterBar(bindings, central);
     mainLayout->addWidget(filterBar);
     mainLayout->addWidget(keysTree);
-    statusBar()->addPermanentWidget(filterBar->countLabel());
-
     keyPanel = new KeyPanel(central);
+    keyPanel->setDocument(doc, nameOf);
     keyGroupBox = keyPanel;
     customKeyRadio = keyPanel->assignRadio();
     keyWidget = keyPanel->recorder();
     noKeyRadio = keyPanel->clearRadio();
-    keyPanel->setEditing(edits.get(), &model, bindingTree.get());
     mainLayout->addWidget(keyPanel);
-    keyboardMap = new KeyboardMapPart(this, &model, keysTree, bindingTree.get(), filterBar, keyPanel);
-    keyPanel->setHeldElsewhere(
-        [this](const KeyCombination& key) { return keyboardMap->isHeldElsewhere(key); });
-    problems = new ProblemsPart(this, edited, bindingTree.get());
+    keyboardMap = new KeyboardMapPart(this, bindings);
+    keyboardMap->setNames([this](const Binding& binding) { return bindingTree->actionText(binding.id); });
+    keyboardMap->setShown([this](BindingId id) { return bindingTree->isShown(id); });
+    const auto heldElsewhere = [this](const KeyCombination& key) {
+        return keyboardMap->isHeldElsewhere(key);
+    };
+    filterBar->setHeldElsewhere(heldElsewhere);
+    keyPanel->setHeldElsewhere(heldElsewhere);
+    problems = new ProblemsPart(doc->file(), this);
+    // Permanent widgets: no message of the status bar hides them.
+    statusBar()->addPermanentWidget(filterBar->countLabel());
+    statusBar()->addPermanentWidget(problems->countLabel());
 }
 
 void KeysConfForm::createMenus()
 {
-    menus = std::make_unique<WindowMenus>(this, undoStack);
+    menus = std::make_unique<WindowMenus>(this, doc->undoStack());
     menus->viewMenu->addAction(keyboardMap->dock()->toggleViewAction());
     fileNewAction = menus->fileNewAction;
     fileOpenAction = menus->fileOpenAction;
@@ -99,7 +97,6 @@ void KeysConfForm::createMenus()
     cloneCommandAction = menus->cloneCommandAction;
     editCommandAction = menus->editCommandAction;
     deleteCommandAction = menus->deleteCommandAction;
-    revertAction = menus->revertAction;
     menuBar = menus->menuBar;
     fileMenu = menus->fileMenu;
     toolBar = menus->toolBar;
@@ -125,54 +122,68 @@ void KeysConfForm::connectParts()
     connect(newCommandAction, &QAction::triggered, this, &KeysConfForm::newCommand);
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
-    connect(revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
-    connect(undoStack, &QUndoStack::indexChanged, this, &KeysConfForm::fileChanged);
-    connect(edited, &EditedFile::changedOnDisk, files, &FileCommands::filesChangedOnDisk);
-    connect(edited, &EditedFile::bindingsChanged, this, &KeysConfForm::followBindings);
-    connect(filterBar, &FilterBar::selectionHidden, this, [this] { itemSelected(nullptr); });
-    connect(filterBar, &FilterBar::found, this, &KeysConfForm::tell);
-    connect(files, &FileCommands::pathChanged, this, &KeysConfForm::showPath);
-    connect(files, &FileCommands::stateChanged, this, &KeysConfForm::fileChanged);
-    connect(files, &FileCommands::loaded, this, &KeysConfForm::bindingsLoaded);
-    connect(files, &FileCommands::written, this, [this] {
-        bindingTree->refreshCommands();
-        problems->readFiles(true);
-    });
+    connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
+}
+
+void KeysConfForm::connectWindowParts()
+{
+    // The class-wide state follows its owners, each name in one slot.
+    connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);
+    connect(doc, &BindingsDocument::pathChanged, this, &KeysConfForm::showPath);
+    connect(doc, &BindingsDocument::startupPathChanged, this,
+            [](const QString& path) { startupFile = path; });
+    connect(bindingTree, &BindingTree::rebuilt, this,
+            [this] { commandGroupItem = bindingTree->commandGroup(); });
+
+    connect(doc, &BindingsDocument::bindingsChanged, this, &KeysConfForm::followBindings);
+    connect(doc, &BindingsDocument::loaded, this, &KeysConfForm::bindingsLoaded);
+    connect(doc, &BindingsDocument::aboutToReload, bindingTree, &BindingTree::keepPlace);
+    connect(files, &FileCommands::written, this, [this] { problems->readFiles(true); });
     connect(files, &FileCommands::told, this, &KeysConfForm::tell);
-    connect(files, &FileCommands::aboutToReload, this,
-            [this] { keptPlace = bindingTree->placeOfRow(keysTree->currentItem()); });
+    connect(problems, &ProblemsPart::found, bindingTree, &BindingTree::showProblems);
+    connect(filterBar, &FilterBar::filterChanged, bindingTree, &BindingTree::applyFilter);
+    connect(filterBar, &FilterBar::rowsWanted, bindingTree, &BindingTree::focusFirstRow);
+    connect(filterBar, &FilterBar::found, this, &KeysConfForm::tell);
+    connect(bindingTree, &BindingTree::filtered, this, [this](int shown, int total, bool filtering) {
+        filterBar->showCount(shown, total, filtering);
+        // The faint keys are those of the rows the filter hides now.
+        keyboardMap->refresh();
+    });
+    connect(bindingTree, &BindingTree::selectionHidden, this, [this] { itemSelected(nullptr); });
+    connect(keyboardMap, &KeyboardMapPart::rowChosen, this, [this](BindingId id) {
+        if (!bindingTree->isShown(id))
+            filterBar->clear();
+        bindingTree->select(id);
+    });
+    connect(keyboardMap, &KeyboardMapPart::keyChosen, this, [this](const KeyCombination& key) {
+        if (!currentBinding())
+            tell(tr("Choose a row first, then the key for it"));
+        else // the same edit as a recording: its conflicts and questions, its step to undo
+            keyPanel->recordFor(currentBinding(),
+                                QKeySequence::fromString(key.stored(), QKeySequence::PortableText));
+    });
 }
 
 KeysConfForm::~KeysConfForm()
 {
-    // The stack says it is emptied as it goes, when this window is no longer one.
-    undoStack->disconnect(this);
+    // The document says it is emptied as it goes, when this window is no longer one; the
+    // class-wide pointers must not outlive the rows and menus they point into.
+    doc->disconnect(this);
     saveWindowState(this, keysTree);
-    // The class-wide pointers must not outlive the rows and menus they point into.
     commandGroupItem = nullptr;
     popupMenu = nullptr;
 }
 
 bool KeysConfForm::init(QString filepath)
 {
-    modified = false;
-    fileSaveAction->setEnabled(false);
-    fileApplyAction->setEnabled(false);
-
+    fileChanged();
     delete popupMenu;
     popupMenu = menus->makeRowMenu(keysTree);
     setActionsEnabled(nullptr);
-
     const bool loaded = loadFile(filepath);
-    startupFile = filepath;
-    files->setStartupPath(filepath);
+    doc->setStartupPath(filepath);
     restoreWindowState(this, keysTree);
     return loaded;
-}
-
-QString KeysConfForm::itemKey(const QTreeWidgetItem* row)
-{
-    return row ? row->data(1, Qt::UserRole).toString() : QString();
 }
 
 void KeysConfForm::itemSelectionChanged()
@@ -186,38 +197,35 @@ void KeysConfForm::itemSelectionChanged()
 
 void KeysConfForm::updateRevertAction()
 {
-    revertAction->setEnabled(edited->isMerged() && currentFile == edited->path() &&
-                             model.canRevert(bindingAt(targetRow())));
+    menus->revertAction->setEnabled(rowCommands->mayRevert(bindingAt(targetRow())));
 }
 
 void KeysConfForm::followBindings(const HotkeysModel& before, BindingId focus)
 {
     bindingTree->follow(before);
-    // The row the step is about, where it still is, shown even where the filter hid it.
-    if (QTreeWidgetItem* row = bindingTree->rowOf(focus)) {
-        row->setHidden(false);
-        row->parent()->setHidden(false);
-        keysTree->scrollToItem(row);
-        keysTree->setCurrentItem(row);
-    }
+    bindingTree->select(focus);
     // The key panel shows the selected row as it is now, also when the step left it selected.
     itemSelected(keysTree->currentItem());
     updateRevertAction();
+    problems->refresh();
     keyboardMap->refresh();
+}
+
+void KeysConfForm::bindingsLoaded()
+{
+    keysTree->setUpdatesEnabled(false);
+    fillFunctionTree();
+    keysTree->setUpdatesEnabled(true);
+    // The rows' problems first: the filter may ask for them (is:problem).
+    problems->readFiles(false);
+    filterBar->apply();
 }
 
 QTreeWidgetItem* KeysConfForm::setActionsEnabled(QTreeWidgetItem* item)
 {
-    using Row = WindowMenus::Row;
-    QTreeWidgetItem* parent = item ? item->parent() : nullptr;
-    const Binding* binding = model.find(bindingAt(item));
-    const Row row = item && item == commandGroupItem              ? Row::CommandGroup
-                    : !binding                                    ? Row::None
-                    : parent == commandGroupItem                  ? Row::Command
-                    : model.rowsOf(binding->function).size() >= 2 ? Row::FunctionOfSeveralRows
-                                                                  : Row::Function;
-    menus->offerRowCommands(row);
-    return row == Row::None ? nullptr : item;
+    const BindingTree::RowKind kind = bindingTree->kindOf(item);
+    menus->offerRowCommands(kind);
+    return kind == BindingTree::RowKind::None ? nullptr : item;
 }
 
 void KeysConfForm::slotPopupMenu(QTreeWidgetItem* item, QPoint point, int)
@@ -233,20 +241,7 @@ void KeysConfForm::contextMenuEvent(QContextMenuEvent* event)
 
 void KeysConfForm::closeEvent(QCloseEvent* event)
 {
-    if (askSaveChanges() == QMessageBox::Cancel)
-        event->ignore();
-    else
-        event->accept();
-}
-
-void KeysConfForm::commitData(QSessionManager& manager)
-{
-    if (!modified || !manager.allowsInteraction())
-        return;
-    const QMessageBox::StandardButton answer = askSaveChanges();
-    manager.release();
-    if (answer == QMessageBox::Cancel)
-        manager.cancel();
+    event->setAccepted(askSaveChanges() != QMessageBox::Cancel);
 }
 
 bool KeysConfForm::messageReceived(const QString&)
@@ -256,20 +251,6 @@ bool KeysConfForm::messageReceived(const QString&)
     raise();
     activateWindow();
     return true;
-}
-
-void KeysConfForm::grabKeys() {}
-
-void KeysConfForm::fillFunctionTree()
-{
-    bindingTree->rebuild();
-    commandGroupItem = bindingTree->commandGroup();
-}
-
-QTreeWidgetItem* KeysConfForm::targetRow() const
-{
-    const QList<QTreeWidgetItem*> selected = keysTree->selectedItems();
-    return selected.isEmpty() ? keysTree->currentItem() : selected.first();
 }
 
 void KeysConfForm::updateTitle()
@@ -285,82 +266,18 @@ void KeysConfForm::updateTitle()
 
 void KeysConfForm::fileChanged()
 {
-    modified = files->hasUnsavedEdits();
+    modified = doc->hasUnsavedEdits();
     fileSaveAction->setEnabled(modified);
     // A file saved but not yet handed to the window manager still has something to apply.
-    fileApplyAction->setEnabled(modified || files->isUnapplied());
+    fileApplyAction->setEnabled(modified || doc->isUnapplied());
     setWindowModified(modified);
     updateRevertAction();
-}
-
-void KeysConfForm::showPath(const QString& path)
-{
-    currentFile = path;
-    updateTitle();
-}
-
-void KeysConfForm::bindingsLoaded()
-{
-    keysTree->setUpdatesEnabled(false);
-    fillFunctionTree();
-    keysTree->setUpdatesEnabled(true);
-    // The rows' problems first: the filter may ask for them (is:problem).
-    problems->readFiles(false);
-    // A new tree shows what the filter asks for; what the filter looks at is made while the user
-    // has not begun to type, so that the first keystroke does not wait for it.
-    applyFilter();
-    QTimer::singleShot(0, this, [this] { bindingTree->searchRows(); });
-    if (QTreeWidgetItem* row = bindingTree->rowAtPlace(keptPlace))
-        keysTree->setCurrentItem(row);
-    keptPlace = BindingTree::Place();
-}
-
-// The file commands are a part of their own; the window's names for them hand the work over.
-// clang-format off
-bool KeysConfForm::loadFile(const QString& path) { return files->readAsCurrent(path); }
-QString KeysConfForm::loadFailure() const { return files->whyNotRead(); }
-QMessageBox::StandardButton KeysConfForm::askSaveChanges() { return files->offerToSave(); }
-bool KeysConfForm::selectFile(bool forOpen) { return files->chooseHotkeysFile(forOpen); }
-bool KeysConfForm::copyToCurrentFile(const QString& from) { return files->copyIntoCurrent(from); }
-bool KeysConfForm::saveFile() { return files->writeBindings(); }
-QString KeysConfForm::saveFailure() const { return files->writeError(); }
-void KeysConfForm::fileNew() { files->startNewFile(); }
-void KeysConfForm::fileOpen() { files->openAnother(); }
-void KeysConfForm::fileSave() { files->saveEdits(); }
-void KeysConfForm::fileSaveAs() { files->saveEditsAs(); }
-void KeysConfForm::fileRestore() { files->restoreSystemFile(); }
-void KeysConfForm::fileApply() { files->applyToWindowManager(); }
-void KeysConfForm::fileClose() { files->quitAfterAsking(); }
-// clang-format on
-
-// The key panel, the filter bar and the tree are parts of their own; these names hand them the work.
-// clang-format off
-BindingId KeysConfForm::currentBinding() const { return bindingAt(keysTree->currentItem()); }
-void KeysConfForm::itemSelected(QTreeWidgetItem* selected) { keyPanel->showBinding(bindingAt(selected)); }
-void KeysConfForm::capturedKey(const QKeySequence& seq) { setKey(seq); }
-void KeysConfForm::opt_nokeys_checked() { keyPanel->clearKeyOf(currentBinding()); }
-void KeysConfForm::setKey(const QKeySequence& seq) { keyPanel->recordFor(currentBinding(), seq); }
-bool KeysConfForm::isKeyPresent(const QKeySequence& seq, bool warnuser)
-{
-    return keyPanel->isHeld(seq, currentBinding(), warnuser);
-}
-void KeysConfForm::applyFilter() { filterBar->apply(); }
-void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingTree::showKey(row, key); }
-BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
-// An empty message clears the status bar's, showing its own widgets again.
-void KeysConfForm::tell(const QString& message) { statusBar()->showMessage(message); }
-// clang-format on
-
-void KeysConfForm::opt_customkey_checked()
-{
-    keyWidget->setEnabled(true);
-    keyWidget->captureKeySequence();
 }
 
 void KeysConfForm::newCommand()
 {
     keyGroupBox->setEnabled(false);
-    rowCommands->askNewCommand();
+    rowCommands->newCommand();
 }
 
 void KeysConfForm::editCommand()
@@ -372,29 +289,56 @@ void KeysConfForm::editCommand()
 void KeysConfForm::itemDoubleClicked(QTreeWidgetItem* clicked, int)
 {
     if (commandGroupItem && clicked && clicked->parent() == commandGroupItem)
-        rowCommands->askEditCommand(bindingAt(clicked));
+        rowCommands->editCommand(bindingAt(clicked));
 }
 
 void KeysConfForm::cloneCommand()
 {
     QTreeWidgetItem* target = targetRow();
     if (target && target->parent())
-        rowCommands->cloneOf(bindingAt(target));
+        rowCommands->cloneRow(bindingAt(target));
 }
 
 void KeysConfForm::deleteCommand()
 {
     QTreeWidgetItem* target = targetRow();
     QTreeWidgetItem* parent = target ? target->parent() : nullptr;
-    if (!parent || !rowCommands->askDelete(bindingAt(target)))
+    if (!parent || !rowCommands->deleteRow(bindingAt(target)))
         return;
     keysTree->setCurrentItem(parent);
     parent->setSelected(true);
 }
 
-void KeysConfForm::revertToSystemBinding()
-{
-    const BindingId id = bindingAt(targetRow());
-    if (model.canRevert(id) && currentFile == userHotkeysFilePath())
-        rowCommands->revertOf(id);
-}
+// The work of the file commands, the tree, the key panel and the document is theirs; these
+// names hand it over.
+// clang-format off
+bool KeysConfForm::loadFile(const QString& path) { return files->readAsCurrent(path); }
+QMessageBox::StandardButton KeysConfForm::askSaveChanges() { return files->offerToSave(); }
+bool KeysConfForm::selectFile(bool forOpen) { return files->chooseHotkeysFile(forOpen); }
+bool KeysConfForm::copyToCurrentFile(const QString& from) { return files->copyIntoCurrent(from); }
+bool KeysConfForm::saveFile() { return files->writeBindings(); }
+void KeysConfForm::fileNew() { files->startNewFile(); }
+void KeysConfForm::fileOpen() { files->openAnother(); }
+void KeysConfForm::fileSave() { files->saveEdits(); }
+void KeysConfForm::fileSaveAs() { files->saveEditsAs(); }
+void KeysConfForm::fileRestore() { files->restoreSystemFile(); }
+void KeysConfForm::fileApply() { files->applyToWindowManager(); }
+void KeysConfForm::fileClose() { files->quitAfterAsking(); }
+void KeysConfForm::fillFunctionTree() { bindingTree->rebuild(); }
+void KeysConfForm::grabKeys() {}
+void KeysConfForm::revertToSystemBinding() { rowCommands->revert(bindingAt(targetRow())); }
+QString KeysConfForm::itemKey(const QTreeWidgetItem* row) { return row ? row->data(1, Qt::UserRole).toString() : QString(); }
+void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingTree::showKey(row, key); }
+QStringList KeysConfForm::disabledKeyList() const { return doc->bindings().disabledKeys(); }
+BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
+BindingId KeysConfForm::currentBinding() const { return bindingAt(keysTree->currentItem()); }
+QTreeWidgetItem* KeysConfForm::targetRow() const { return bindingTree->targetRow(); }
+void KeysConfForm::itemSelected(QTreeWidgetItem* selected) { keyPanel->showBinding(bindingAt(selected)); }
+void KeysConfForm::capturedKey(const QKeySequence& seq) { setKey(seq); }
+void KeysConfForm::opt_nokeys_checked() { keyPanel->clearKeyOf(currentBinding()); }
+void KeysConfForm::opt_customkey_checked() { keyPanel->record(); }
+void KeysConfForm::setKey(const QKeySequence& seq) { keyPanel->recordFor(currentBinding(), seq); }
+bool KeysConfForm::isKeyPresent(const QKeySequence& seq, bool warnuser) { return keyPanel->isHeld(seq, currentBinding(), warnuser); }
+void KeysConfForm::tell(const QString& message) { statusBar()->showMessage(message); }
+void KeysConfForm::showPath(const QString& path) { currentFile = path; updateTitle(); }
+// clang-format on

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "bindingtree.h"
-#include "editedfile.h"
-#include "filecommands.h"
 #include "hotkeysmodel.h"
 
 #include <QMainWindow>
@@ -11,14 +8,16 @@
 
 #include <memory>
 
-class EditCommands;
+class BindingTree;
+class BindingsDocument;
+class FileCommands;
 class FilterBar;
 class KeyPanel;
 class KeyboardMapPart;
+class KKeySequenceWidget;
 class ProblemsPart;
 class RowCommands;
 class WindowMenus;
-class KKeySequenceWidget;
 class QAction;
 class QGroupBox;
 class QKeySequence;
@@ -26,17 +25,16 @@ class QMenu;
 class QMenuBar;
 class QPoint;
 class QRadioButton;
-class QSessionManager;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QUndoStack;
 class QVBoxLayout;
 
 // The editor's main window: the tree of window-manager functions and command entries with
-// their keys, the key panel below it, and the file commands. The bindings themselves live in a
-// HotkeysModel; the tree is a view of it. There is one window per process, and its editing
-// state is class-wide.
+// their keys, the key panel below it, and the file commands. It makes its parts and wires them:
+// the document owns the edited file and its editing state, each part says what happened by its
+// signals, and the window decides who hears it. Its class-wide state mirrors the document's and
+// the tree's, each name written by the one slot that follows its owner.
 class KeysConfForm : public QMainWindow
 {
     Q_OBJECT
@@ -51,30 +49,19 @@ public:
     static QString itemKey(const QTreeWidgetItem* row);
     static void setItemKey(QTreeWidgetItem* row, const QString& key);
 
-    // Reads a hotkeys file (merged with the system one for the user's file) into the tree;
-    // false, with nothing changed, when it cannot be read: loadFailure() then says which file
-    // failed and why.
     bool loadFile(const QString& path);
-    QString loadFailure() const;
-    // Writes the bindings to the current file; true when there was nothing to write. A failure
-    // leaves the file as it was, and saveFailure() gives the reason.
     bool saveFile();
-    QString saveFailure() const;
     void fillFunctionTree();
     void updateTitle();
-
     QMessageBox::StandardButton askSaveChanges();
     bool selectFile(bool forOpen);
     bool copyToCurrentFile(const QString& from);
 
     static bool isModified() { return modified; }
     static QString editedFile() { return currentFile; }
-    static QString startupPath() { return startupFile; }
     static QTreeWidgetItem* commandGroup() { return commandGroupItem; }
-    static QString userSourceText() { return userSource; }
-    static QString systemSourceText() { return systemSource; }
-    QStringList disabledKeyList() const { return model.disabledKeys(); }
-    const HotkeysModel& bindings() const { return model; }
+    QStringList disabledKeyList() const;
+    const BindingsDocument* document() const { return doc; }
 
 public slots:
     virtual void capturedKey(const QKeySequence& seq);
@@ -105,34 +92,28 @@ public slots:
     void revertToSystemBinding();
 
     bool messageReceived(const QString& message);
-    // Shows the rows the filter text matches; a row that stops matching through an edit stays
-    // until the text changes or a file is loaded.
-    void applyFilter();
-    // The desktop session ends: unsaved edits are offered for saving as when the window closes,
-    // and Cancel keeps the session from ending.
-    void commitData(QSessionManager& manager);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The parts of the window, made in this order.
-    void createCentralParts();
+    // The parts of the window, made in this order, and their wiring.
+    void createParts();
     void createMenus();
     void connectParts();
+    void connectWindowParts();
     // The tree follows every change of the bindings, with the row it is about made current.
     void followBindings(const HotkeysModel& before, BindingId focus);
+    void bindingsLoaded();
     void updateRevertAction();
-    // The row the command operations act on: the first selected row, else the current one.
     QTreeWidgetItem* targetRow() const;
     BindingId bindingAt(const QTreeWidgetItem* row) const;
     BindingId currentBinding() const;
-    // The file commands made another file current, or read the bindings anew.
-    void showPath(const QString& path);
-    void bindingsLoaded();
-    // One line in the status bar; an empty one clears it.
+    // The one place that speaks to the status bar; an empty message clears it.
     void tell(const QString& message);
+    // The one place that writes currentFile: the document made another file current.
+    void showPath(const QString& path);
 
     QTreeWidget* keysTree = nullptr;
     QGroupBox* keyGroupBox = nullptr;
@@ -154,22 +135,16 @@ private:
     QAction* deleteCommandAction = nullptr;
     QAction* cloneCommandAction = nullptr;
     QVBoxLayout* mainLayout = nullptr;
-    // The edited file and its bindings have one owner; model is the bindings it holds.
-    EditedFile* edited;
-    HotkeysModel& model;
-    std::unique_ptr<BindingTree> bindingTree;
-    std::unique_ptr<EditCommands> edits;
+
+    BindingsDocument* doc;
+    BindingTree* bindingTree = nullptr;
     std::unique_ptr<RowCommands> rowCommands;
     std::unique_ptr<WindowMenus> menus;
     FileCommands* files = nullptr;
-    QUndoStack* undoStack = nullptr;
-    QAction* revertAction = nullptr;
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
     KeyboardMapPart* keyboardMap = nullptr;
     ProblemsPart* problems = nullptr;
-    // Where the selected row stood when the file was read again, to select it again.
-    BindingTree::Place keptPlace;
 
     static QString userSource;
     static QString systemSource;

@@ -1,24 +1,15 @@
 #include "problemspart.h"
 
-#include "bindingtree.h"
 #include "editedfile.h"
 #include "hotkeysfile.h"
 
 #include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
-#include <QTimer>
 
-ProblemsPart::ProblemsPart(QMainWindow* window, EditedFile* file, BindingTree* rows)
-    : QObject(window), file(file), rows(rows), count(new QLabel(window))
+ProblemsPart::ProblemsPart(const EditedFile* file, QWidget* labelParent)
+    : QObject(labelParent), file(file), count(new QLabel(labelParent))
 {
     count->setObjectName(QStringLiteral("problemCount"));
     count->hide();
-    // A permanent widget: no other message of the status bar hides it.
-    window->statusBar()->addPermanentWidget(count);
-    // After the tree has followed the step, so that the rows are there to be marked.
-    connect(file, &EditedFile::bindingsChanged, this,
-            [this] { QTimer::singleShot(0, this, &ProblemsPart::refresh); });
 }
 
 void ProblemsPart::refresh()
@@ -32,7 +23,7 @@ void ProblemsPart::refresh()
         problems[i] = bindingProblems(*bindings.at(i));
         withProblems += problems.at(i) != 0;
     }
-    rows->showProblems(problems);
+    emit found(problems);
     showCount(withProblems);
 }
 
@@ -50,9 +41,8 @@ void ProblemsPart::readFiles(bool editedFileWritten)
     refresh();
 }
 
-void ProblemsPart::showCount(int problemRows)
+void ProblemsPart::showCount(int rowProblems)
 {
-    rowProblems = problemRows;
     const int total = rowProblems + withoutRow.size();
     count->setVisible(total > 0);
     //: In the status bar: how many findings the rows and the files have.

@@ -5,22 +5,22 @@
 
 #include <QObject>
 
-class BindingTree;
 class EditedFile;
 class QLabel;
-class QMainWindow;
+class QWidget;
 
-// What check would find, shown in the window: a warning sign on each row with findings, and a
-// count in the status bar ("2 problems") whose tool tip lists the findings no row shows (a line
-// of a key that does not count, an entry of an unknown function), which count too. The rows
-// follow every edit; the file's own findings are read at each load and save.
+// What check would find, shown in the window: the findings of each binding (whose rows show a
+// warning sign), and a count ("2 problems") whose tool tip lists the findings no row shows (a
+// line of a key that does not count, an entry of an unknown function), which count too. The
+// rows' findings follow every change of the bindings; the file's own are read at each load and
+// save.
 class ProblemsPart : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(ProblemsPart)
 
 public:
-    ProblemsPart(QMainWindow* window, EditedFile* file, BindingTree* rows);
+    ProblemsPart(const EditedFile* file, QWidget* labelParent);
 
     // The rows' findings, from the bindings as they are now.
     void refresh();
@@ -29,12 +29,14 @@ public:
     void readFiles(bool editedFileWritten);
     QLabel* countLabel() const { return count; }
 
+signals:
+    // The flags of each of the bindings' rows, in the bindings' order.
+    void found(const QVector<int>& problems);
+
 private:
     void showCount(int rowProblems);
 
-    EditedFile* file;
-    BindingTree* rows;
+    const EditedFile* file;
     QLabel* count;
     QVector<Finding> withoutRow;
-    int rowProblems = 0;
 };

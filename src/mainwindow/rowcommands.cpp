@@ -1,6 +1,6 @@
 #include "rowcommands.h"
 
-#include "bindingtree.h"
+#include "bindingsdocument.h"
 #include "editcommands.h"
 #include "selectcommanddialog.h"
 
@@ -18,34 +18,38 @@ struct Texts
 
 } // namespace
 
-RowCommands::RowCommands(QWidget* questionParent, EditCommands* edits, const BindingTree* tree)
-    : parent(questionParent), edits(edits), tree(tree)
+RowCommands::RowCommands(QWidget* questionParent, BindingsDocument* document,
+                         std::function<QString(BindingId)> nameOf)
+    : parent(questionParent), document(document), nameOf(nameOf),
+      edits(std::make_unique<EditCommands>(document, std::move(nameOf)))
 {
 }
 
-void RowCommands::askNewCommand()
+RowCommands::~RowCommands() = default;
+
+void RowCommands::newCommand()
 {
     SelectCommandDialog dialog(parent);
     if (dialog.exec() == QDialog::Accepted && !dialog.command().isEmpty())
         edits->newCommandRow(dialog.command());
 }
 
-void RowCommands::askEditCommand(BindingId id)
+void RowCommands::editCommand(BindingId id)
 {
     SelectCommandDialog dialog(parent);
-    const QString command = tree->actionText(id);
+    const QString command = nameOf(id);
     dialog.setCommand(command);
     if (dialog.exec() != QDialog::Accepted || dialog.command().isEmpty() || dialog.command() == command)
         return;
     edits->changeCommand(id, dialog.command());
 }
 
-void RowCommands::cloneOf(BindingId id)
+void RowCommands::cloneRow(BindingId id)
 {
     edits->duplicate(id);
 }
 
-bool RowCommands::askDelete(BindingId id)
+bool RowCommands::deleteRow(BindingId id)
 {
     if (QMessageBox::question(parent, Texts::tr("Delete"), Texts::tr("Are you sure to delete this action?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
@@ -53,8 +57,16 @@ bool RowCommands::askDelete(BindingId id)
     return edits->deleteRow(id);
 }
 
-void RowCommands::revertOf(BindingId id)
+bool RowCommands::mayRevert(BindingId id) const
 {
+    const EditedFile* file = document->file();
+    return file->isMerged() && document->currentPath() == file->path() && document->bindings().canRevert(id);
+}
+
+void RowCommands::revert(BindingId id)
+{
+    if (!mayRevert(id))
+        return;
     const QStringList heldElsewhere = edits->revertToSystem(id);
     if (heldElsewhere.isEmpty())
         return;

@@ -2,29 +2,40 @@
 
 #include "hotkeysmodel.h"
 
-class BindingTree;
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BindingsDocument;
 class EditCommands;
 class QWidget;
 
-// The commands on one row, with what they ask: a new command entry, its command line edited,
-// a row cloned or deleted, a function reverted to the system file's bindings. The edits go
-// through EditCommands; the window follows the edited file as for any other edit.
+// The commands on one row, with what they ask: a new command entry, its command line edited, a
+// row cloned or deleted, a function or command reverted to what the system file gives. Each is
+// an edit of the document, as one step to undo.
 class RowCommands
 {
 public:
-    RowCommands(QWidget* questionParent, EditCommands* edits, const BindingTree* tree);
+    // `nameOf` says how a binding is called in the steps' texts and the questions.
+    RowCommands(QWidget* questionParent, BindingsDocument* document,
+                std::function<QString(BindingId)> nameOf);
+    ~RowCommands();
     Q_DISABLE_COPY(RowCommands)
 
-    void askNewCommand();
-    void askEditCommand(BindingId id);
-    void cloneOf(BindingId id);
+    void newCommand();
+    void editCommand(BindingId id);
+    void cloneRow(BindingId id);
     // False when the user kept the row, or when it is a function's last row, which always stays.
-    bool askDelete(BindingId id);
+    bool deleteRow(BindingId id);
+    // Only the user's own file stands over the system file, whose bindings a revert gives back.
+    bool mayRevert(BindingId id) const;
     // Tells which of the system keys stay with the rows that hold them now.
-    void revertOf(BindingId id);
+    void revert(BindingId id);
 
 private:
     QWidget* parent;
-    EditCommands* edits;
-    const BindingTree* tree;
+    BindingsDocument* document;
+    std::function<QString(BindingId)> nameOf;
+    std::unique_ptr<EditCommands> edits;
 };

@@ -156,8 +156,9 @@ void WindowMenus::createToolBar()
     }
 }
 
-void WindowMenus::offerRowCommands(Row row) const
+void WindowMenus::offerRowCommands(BindingTree::RowKind row) const
 {
+    using Row = BindingTree::RowKind;
     newCommandAction->setEnabled(row == Row::CommandGroup || row == Row::Command);
     editCommandAction->setEnabled(row == Row::Command);
     // A function keeps its last row.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bindingtree.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -15,9 +17,8 @@ class WindowMenus
 public:
     WindowMenus(QMainWindow* window, QUndoStack* undoStack);
 
-    // What a row is, for the row commands it offers.
-    enum class Row { None, CommandGroup, Command, Function, FunctionOfSeveralRows };
-    void offerRowCommands(Row row) const;
+    // The row commands a row of this kind offers.
+    void offerRowCommands(BindingTree::RowKind row) const;
     // The context menu of the tree's rows: the row commands.
     QMenu* makeRowMenu(QWidget* parent) const;
 

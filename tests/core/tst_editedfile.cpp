@@ -65,8 +65,9 @@ void TestEditedFile::changedOnDisk()
         QTRY_COMPARE(told.size(), 1);
 
     // A save that would replace another program's change writes nothing until it is accepted.
-    file.model().setKey(file.model().rowsOf(0).first().id,
-                        KeyCombination::fromRecorded(QStringLiteral("Ctrl+Alt+B")));
+    HotkeysModel edited = file.model();
+    edited.setKey(edited.rowsOf(0).first().id, KeyCombination::fromRecorded(QStringLiteral("Ctrl+Alt+B")));
+    file.setBindings(edited, 0);
     const bool asks =
         change == int(EditedFile::Change::EditedFile) || change == int(EditedFile::Change::SystemFile);
     const QByteArray before = readFile(user);
@@ -87,8 +88,10 @@ void TestEditedFile::saveWhileCommandLineWrites()
         QVERIFY(writeFile(user, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\n"));
         EditedFile file;
         QVERIFY(file.readFromDisk(user));
-        file.model().setKey(file.model().rowsOf(0).first().id,
-                            KeyCombination::fromRecorded(QStringLiteral("Ctrl+Shift+F%1").arg(round)));
+        HotkeysModel edited = file.model();
+        edited.setKey(edited.rowsOf(0).first().id,
+                      KeyCombination::fromRecorded(QStringLiteral("Ctrl+Shift+F%1").arg(round)));
+        file.setBindings(edited, 0);
         QProcess writer;
         writer.start(
             QStringLiteral(ZEM_CLI_BINARY),

@@ -32,8 +32,11 @@ QByteArray written(HotkeysModel& model, bool merged = false)
 {
     QByteArray bytes;
     QString reason;
-    if (!model.toBytes(merged, &bytes, &reason))
+    Placeholders placeholders;
+    if (!model.toBytes(merged, &bytes, &reason, &placeholders))
         std::abort(); // every edit below can be written
+    // As the editor does: the rows keep the keys they were written under.
+    model.givePlaceholders(placeholders);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // What is the window's own: the key panel, the conflict box, the row actions, the questions,
 // the Save and Apply states and what a failed write tells the user. The file rules themselves
 // are the core's and tested there.
+#include "filterbar.h"
 #include "keyboardmapview.h"
 #include "keysconfform.h"
 #include "kkeysequencewidget.h"
@@ -105,6 +106,12 @@ private:
         form->setKey(QKeySequence(QLatin1String(key)));
     }
     QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+    // Types into the filter field, and shows its rows without waiting for the next keystroke.
+    void filter(const QString& text) const
+    {
+        form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(text);
+        form->findChild<FilterBar*>()->apply();
+    }
     KKeySequenceWidget* keyWidget() const { return form->findChild<KKeySequenceWidget*>("keyWidget"); }
     // Every row with its key, as stored and as shown, and its source, then the disabled keys.
     QStringList state() const
@@ -343,8 +350,7 @@ void TestMainWindow::filterHidesTheSelectedRow()
 {
     select(QStringLiteral("ZEMWM_LOCK"));
     QVERIFY(form->findChild<QGroupBox*>("keyGroupBox")->isEnabled());
-    form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("xclock"));
-    form->applyFilter();
+    filter(QStringLiteral("xclock"));
     // The panel no longer acts on a row that is not shown.
     QVERIFY(!form->findChild<QTreeWidget*>()->currentItem());
     QVERIFY(!form->findChild<QGroupBox*>("keyGroupBox")->isEnabled());
@@ -656,8 +662,7 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock"));
 
     // A bound key selects its row, even one the filter hides.
-    form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("ZEMWM_LOCK"));
-    form->applyFilter();
+    filter(QStringLiteral("ZEMWM_LOCK"));
     QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center());
     QCOMPARE(form->findChild<QTreeWidget*>()->currentItem(), row(QStringLiteral("cmd:xclock")));
     QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->text().isEmpty());
@@ -718,8 +723,7 @@ void TestMainWindow::problemsOnRows()
     QVERIFY(writeFile(userFile, "[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|Alt|x=\"no-such-program-here\"\n"
                                 "ALT|f5=ZEMWM_EXIT\n"));
     // Loaded under a filter that asks for problems, the rows with findings are shown.
-    auto* filter = form->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
-    filter->setText(QStringLiteral("is:problem"));
+    form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QStringLiteral("is:problem"));
     QVERIFY(form->loadFile(userFile));
     QTreeWidgetItem* command = row(QStringLiteral("cmd:no-such-program-here"));
     QVERIFY(!command->isHidden());
@@ -731,15 +735,12 @@ void TestMainWindow::problemsOnRows()
         QStringLiteral(":2: the key Alt|F5 does not count: line 4 binds the same key")));
 
     // Only the rows with findings, also with other words.
-    filter->setText(QStringLiteral("no-such is:problem"));
-    form->applyFilter();
+    filter(QStringLiteral("no-such is:problem"));
     QVERIFY(!command->isHidden());
     QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->isHidden());
-    filter->setText(QStringLiteral("lock is:problem"));
-    form->applyFilter();
+    filter(QStringLiteral("lock is:problem"));
     QVERIFY(command->isHidden());
-    filter->clear();
-    form->applyFilter();
+    filter(QString());
 
     // An edit that mends it takes the sign away at once.
     ModalAnswerer answerer;
