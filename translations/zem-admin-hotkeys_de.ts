@@ -2,10 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>EditedFile</name>
+    <name>EditCommands</name>
     <message>
-        <source>No file name</source>
-        <translation>Kein Dateiname</translation>
+        <source>Assign %1 to %2</source>
+        <translation>%1 an %2 vergeben</translation>
+    </message>
+    <message>
+        <source>Reassign %1 from %2 to %3</source>
+        <translation>%1 von %2 neu an %3 zuweisen</translation>
+    </message>
+    <message>
+        <source>Clear the key of %1</source>
+        <translation>Kürzel von %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add command %1</source>
+        <translation>Befehl %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit command %1</source>
+        <translation>Befehl %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Clone %1</source>
+        <translation>%1 duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the system binding</source>
+        <translation>Systemkürzel für %1 wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -158,18 +186,6 @@
         <translation>Die Datei enthält NUL-Bytes</translation>
     </message>
     <message>
-        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>Das Kürzel „%1“ kann nicht in eine Tastenkürzeldatei geschrieben werden</translation>
-    </message>
-    <message>
-        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>Die Aktion „%1“ kann nicht in eine Tastenkürzeldatei geschrieben werden</translation>
-    </message>
-    <message>
-        <source>No [ShortCutKeys] section</source>
-        <translation>Kein Abschnitt [ShortCutKeys]</translation>
-    </message>
-    <message>
         <source>The command is empty</source>
         <translation>Der Befehl ist leer</translation>
     </message>
@@ -189,29 +205,23 @@
         <source>The file name is too long to be handed to the window manager</source>
         <translation>Der Dateiname ist zu lang, um ihn an den Fenstermanager zu übergeben</translation>
     </message>
+</context>
+<context>
+    <name>HotkeysModel</name>
     <message>
-        <source>%1 is read-only: its owner&apos;s write permission is off</source>
-        <translation>%1 ist schreibgeschützt: Der Besitzer hat kein Schreibrecht</translation>
+        <source>No [ShortCutKeys] section</source>
+        <translation>Kein Abschnitt [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysWriter</name>
+    <message>
+        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>Die Aktion „%1“ kann nicht in eine Tastenkürzeldatei geschrieben werden</translation>
     </message>
     <message>
-        <source>%1 belongs to another account</source>
-        <translation>%1 gehört einem anderen Konto</translation>
-    </message>
-    <message>
-        <source>%1 has %2 hard links; replacing it would part it from the others</source>
-        <translation>%1 hat %2 harte Verknüpfungen; sie zu ersetzen, würde sie von den anderen trennen</translation>
-    </message>
-    <message>
-        <source>The file would be larger than 16 MiB</source>
-        <translation>Die Datei wäre größer als 16 MiB</translation>
-    </message>
-    <message>
-        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
-        <translation>Ein anderes Programm schreibt eine Tastenkürzeldatei in %1; nach %2 Sekunden Warten aufgegeben</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
-        <translation>%1 ist eine symbolische Verknüpfung von %2 auf %3, das %4 gehört; root schreibt nicht durch sie hindurch</translation>
+        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>Das Kürzel „%1“ kann nicht in eine Tastenkürzeldatei geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -241,7 +251,7 @@
     </message>
 </context>
 <context>
-    <name>KeyboardMap</name>
+    <name>KeyboardMapModel</name>
     <message>
         <source>free</source>
         <translation>frei</translation>
@@ -273,10 +283,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Tastatur</translation>
-    </message>
-    <message>
-        <source>Choose a row first, then the key for it</source>
-        <translation>Wählen Sie zuerst eine Zeile, dann die Taste dafür</translation>
     </message>
 </context>
 <context>
@@ -1076,32 +1082,12 @@
         <translation>Aktionsleiste</translation>
     </message>
     <message>
-        <source>Add command %1</source>
-        <translation>Befehl %1 hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit command %1</source>
-        <translation>Befehl %1 bearbeiten</translation>
-    </message>
-    <message>
-        <source>Clone %1</source>
-        <translation>%1 duplizieren</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <source>Are you sure to delete this action?</source>
         <translation>Diese Aktion wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>%1 löschen</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the system binding</source>
-        <translation>Systemkürzel für %1 wiederherstellen</translation>
     </message>
     <message numerus="yes">
         <source>%1 stays with the row that holds it now.</source>
@@ -1135,10 +1121,6 @@
 to %2</source>
         <translation>%1
 kann nicht nach %2 kopiert werden</translation>
-    </message>
-    <message>
-        <source>No file name</source>
-        <translation>Kein Dateiname</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1183,14 +1165,6 @@ Nach einem Neustart verwendet zem-wm „%2“.</translation>
         <translation>Der Fenstermanager konnte nicht angewiesen werden, %1 neu zu laden.</translation>
     </message>
     <message>
-        <source>Reassign %1 from %2 to %3</source>
-        <translation>%1 von %2 neu an %3 zuweisen</translation>
-    </message>
-    <message>
-        <source>Assign %1 to %2</source>
-        <translation>%1 an %2 vergeben</translation>
-    </message>
-    <message>
         <source>command</source>
         <extracomment>Names a command entry in &quot;to the %2 action (%3)&quot;, where %3 is its command line.</extracomment>
         <translation>Befehl</translation>
@@ -1213,10 +1187,6 @@ Bitte wählen Sie eine eindeutige Tastenkombination.</translation>
         <source>Reassign</source>
         <extracomment>Moves the key combination to the edited row, leaving the other one without a key.</extracomment>
         <translation>Neu zuweisen</translation>
-    </message>
-    <message>
-        <source>Clear the key of %1</source>
-        <translation>Kürzel von %1 entfernen</translation>
     </message>
     <message>
         <source>File changed on disk</source>
@@ -1312,6 +1282,10 @@ Trotzdem zuweisen?</translation>
         <extracomment>Gives the key to the row all the same.</extracomment>
         <translation>Zuweisen</translation>
     </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Wählen Sie zuerst eine Zeile, dann die Taste dafür</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1367,6 +1341,33 @@ Trotzdem zuweisen?</translation>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>auf dieser Anzeige läuft bereits ein Editor und wurde nach vorn geholt; %1 wurde dort nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 ist eine symbolische Verknüpfung von %2 auf %3, das %4 gehört; root schreibt nicht durch sie hindurch</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: its owner&apos;s write permission is off</source>
+        <translation>%1 ist schreibgeschützt: Der Besitzer hat kein Schreibrecht</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account</source>
+        <translation>%1 gehört einem anderen Konto</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hard links; replacing it would part it from the others</source>
+        <translation>%1 hat %2 harte Verknüpfungen; sie zu ersetzen, würde sie von den anderen trennen</translation>
+    </message>
+    <message>
+        <source>The file would be larger than 16 MiB</source>
+        <translation>Die Datei wäre größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
+        <translation>Ein anderes Programm schreibt eine Tastenkürzeldatei in %1; nach %2 Sekunden Warten aufgegeben</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>EditedFile</name>
+    <name>EditCommands</name>
     <message>
-        <source>No file name</source>
-        <translation>Sin nombre de archivo</translation>
+        <source>Assign %1 to %2</source>
+        <translation>Asignar %1 a %2</translation>
+    </message>
+    <message>
+        <source>Reassign %1 from %2 to %3</source>
+        <translation>Reasignar %1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Clear the key of %1</source>
+        <translation>Quitar el atajo de %1</translation>
+    </message>
+    <message>
+        <source>Add command %1</source>
+        <translation>Añadir la orden %1</translation>
+    </message>
+    <message>
+        <source>Edit command %1</source>
+        <translation>Editar la orden %1</translation>
+    </message>
+    <message>
+        <source>Clone %1</source>
+        <translation>Duplicar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the system binding</source>
+        <translation>Volver al atajo del sistema para %1</translation>
     </message>
 </context>
 <context>
@@ -158,18 +186,6 @@
         <translation>El archivo contiene bytes NUL</translation>
     </message>
     <message>
-        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>El atajo «%1» no se puede escribir en un archivo de atajos</translation>
-    </message>
-    <message>
-        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>La acción «%1» no se puede escribir en un archivo de atajos</translation>
-    </message>
-    <message>
-        <source>No [ShortCutKeys] section</source>
-        <translation>Sin sección [ShortCutKeys]</translation>
-    </message>
-    <message>
         <source>The command is empty</source>
         <translation>La orden está vacía</translation>
     </message>
@@ -189,29 +205,23 @@
         <source>The file name is too long to be handed to the window manager</source>
         <translation>El nombre de archivo es demasiado largo para pasarlo al gestor de ventanas</translation>
     </message>
+</context>
+<context>
+    <name>HotkeysModel</name>
     <message>
-        <source>%1 is read-only: its owner&apos;s write permission is off</source>
-        <translation>%1 es de solo lectura: su propietario no tiene permiso de escritura</translation>
+        <source>No [ShortCutKeys] section</source>
+        <translation>Sin sección [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysWriter</name>
+    <message>
+        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>La acción «%1» no se puede escribir en un archivo de atajos</translation>
     </message>
     <message>
-        <source>%1 belongs to another account</source>
-        <translation>%1 pertenece a otra cuenta</translation>
-    </message>
-    <message>
-        <source>%1 has %2 hard links; replacing it would part it from the others</source>
-        <translation>%1 tiene %2 enlaces duros; reemplazarlo lo separaría de los demás</translation>
-    </message>
-    <message>
-        <source>The file would be larger than 16 MiB</source>
-        <translation>El archivo superaría los 16 MiB</translation>
-    </message>
-    <message>
-        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
-        <translation>Otro programa está escribiendo un archivo de atajos en %1; se dejó de esperar tras %2 segundos</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
-        <translation>%1 es un enlace simbólico de %2 a %3, que pertenece a %4; root no escribe a través de él</translation>
+        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>El atajo «%1» no se puede escribir en un archivo de atajos</translation>
     </message>
 </context>
 <context>
@@ -241,7 +251,7 @@
     </message>
 </context>
 <context>
-    <name>KeyboardMap</name>
+    <name>KeyboardMapModel</name>
     <message>
         <source>free</source>
         <translation>libre</translation>
@@ -273,10 +283,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Choose a row first, then the key for it</source>
-        <translation>Elija primero una fila y después su tecla</translation>
     </message>
 </context>
 <context>
@@ -1076,32 +1082,12 @@
         <translation>Barra de acciones</translation>
     </message>
     <message>
-        <source>Add command %1</source>
-        <translation>Añadir la orden %1</translation>
-    </message>
-    <message>
-        <source>Edit command %1</source>
-        <translation>Editar la orden %1</translation>
-    </message>
-    <message>
-        <source>Clone %1</source>
-        <translation>Duplicar %1</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
         <source>Are you sure to delete this action?</source>
         <translation>¿Seguro que quiere eliminar esta acción?</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Eliminar %1</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the system binding</source>
-        <translation>Volver al atajo del sistema para %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 stays with the row that holds it now.</source>
@@ -1135,10 +1121,6 @@
 to %2</source>
         <translation>No se puede copiar %1
 a %2</translation>
-    </message>
-    <message>
-        <source>No file name</source>
-        <translation>Sin nombre de archivo</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1183,14 +1165,6 @@ Tras reiniciar, zem-wm usará «%2».</translation>
         <translation>No se pudo indicar al gestor de ventanas que recargue %1.</translation>
     </message>
     <message>
-        <source>Reassign %1 from %2 to %3</source>
-        <translation>Reasignar %1 de %2 a %3</translation>
-    </message>
-    <message>
-        <source>Assign %1 to %2</source>
-        <translation>Asignar %1 a %2</translation>
-    </message>
-    <message>
         <source>command</source>
         <extracomment>Names a command entry in &quot;to the %2 action (%3)&quot;, where %3 is its command line.</extracomment>
         <translation>orden</translation>
@@ -1213,10 +1187,6 @@ Elija una combinación única.</translation>
         <source>Reassign</source>
         <extracomment>Moves the key combination to the edited row, leaving the other one without a key.</extracomment>
         <translation>Reasignar</translation>
-    </message>
-    <message>
-        <source>Clear the key of %1</source>
-        <translation>Quitar el atajo de %1</translation>
     </message>
     <message>
         <source>File changed on disk</source>
@@ -1312,6 +1282,10 @@ Assign it all the same?</source>
         <extracomment>Gives the key to the row all the same.</extracomment>
         <translation>Asignar</translation>
     </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Elija primero una fila y después su tecla</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1367,6 +1341,33 @@ Assign it all the same?</source>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>ya se ejecuta un editor en esta pantalla y se ha traído al frente; %1 no se abrió en él</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 es un enlace simbólico de %2 a %3, que pertenece a %4; root no escribe a través de él</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: its owner&apos;s write permission is off</source>
+        <translation>%1 es de solo lectura: su propietario no tiene permiso de escritura</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account</source>
+        <translation>%1 pertenece a otra cuenta</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hard links; replacing it would part it from the others</source>
+        <translation>%1 tiene %2 enlaces duros; reemplazarlo lo separaría de los demás</translation>
+    </message>
+    <message>
+        <source>The file would be larger than 16 MiB</source>
+        <translation>El archivo superaría los 16 MiB</translation>
+    </message>
+    <message>
+        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
+        <translation>Otro programa está escribiendo un archivo de atajos en %1; se dejó de esperar tras %2 segundos</translation>
     </message>
 </context>
 <context>

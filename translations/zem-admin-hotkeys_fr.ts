@@ -2,10 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>EditedFile</name>
+    <name>EditCommands</name>
     <message>
-        <source>No file name</source>
-        <translation>Aucun nom de fichier</translation>
+        <source>Assign %1 to %2</source>
+        <translation>Attribuer %1 à %2</translation>
+    </message>
+    <message>
+        <source>Reassign %1 from %2 to %3</source>
+        <translation>Réattribuer %1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>Clear the key of %1</source>
+        <translation>Effacer le raccourci de %1</translation>
+    </message>
+    <message>
+        <source>Add command %1</source>
+        <translation>Ajouter la commande %1</translation>
+    </message>
+    <message>
+        <source>Edit command %1</source>
+        <translation>Modifier la commande %1</translation>
+    </message>
+    <message>
+        <source>Clone %1</source>
+        <translation>Dupliquer %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the system binding</source>
+        <translation>Rétablir le raccourci du système pour %1</translation>
     </message>
 </context>
 <context>
@@ -158,18 +186,6 @@
         <translation>Le fichier contient des octets NUL</translation>
     </message>
     <message>
-        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>Le raccourci « %1 » ne peut pas être écrit dans un fichier de raccourcis</translation>
-    </message>
-    <message>
-        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>L’action « %1 » ne peut pas être écrite dans un fichier de raccourcis</translation>
-    </message>
-    <message>
-        <source>No [ShortCutKeys] section</source>
-        <translation>Aucune section [ShortCutKeys]</translation>
-    </message>
-    <message>
         <source>The command is empty</source>
         <translation>La commande est vide</translation>
     </message>
@@ -189,29 +205,23 @@
         <source>The file name is too long to be handed to the window manager</source>
         <translation>Le nom de fichier est trop long pour être transmis au gestionnaire de fenêtres</translation>
     </message>
+</context>
+<context>
+    <name>HotkeysModel</name>
     <message>
-        <source>%1 is read-only: its owner&apos;s write permission is off</source>
-        <translation>%1 est en lecture seule : son propriétaire n&apos;a pas le droit d&apos;écriture</translation>
+        <source>No [ShortCutKeys] section</source>
+        <translation>Aucune section [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysWriter</name>
+    <message>
+        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>L’action « %1 » ne peut pas être écrite dans un fichier de raccourcis</translation>
     </message>
     <message>
-        <source>%1 belongs to another account</source>
-        <translation>%1 appartient à un autre compte</translation>
-    </message>
-    <message>
-        <source>%1 has %2 hard links; replacing it would part it from the others</source>
-        <translation>%1 a %2 liens physiques ; le remplacer le séparerait des autres</translation>
-    </message>
-    <message>
-        <source>The file would be larger than 16 MiB</source>
-        <translation>Le fichier dépasserait 16 Mio</translation>
-    </message>
-    <message>
-        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
-        <translation>Un autre programme écrit un fichier de raccourcis dans %1 ; abandon après %2 secondes d&apos;attente</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
-        <translation>%1 est un lien symbolique de %2 vers %3, qui appartient à %4 ; root n’écrit pas à travers lui</translation>
+        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>Le raccourci « %1 » ne peut pas être écrit dans un fichier de raccourcis</translation>
     </message>
 </context>
 <context>
@@ -241,7 +251,7 @@
     </message>
 </context>
 <context>
-    <name>KeyboardMap</name>
+    <name>KeyboardMapModel</name>
     <message>
         <source>free</source>
         <translation>libre</translation>
@@ -273,10 +283,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Clavier</translation>
-    </message>
-    <message>
-        <source>Choose a row first, then the key for it</source>
-        <translation>Choisissez d’abord une ligne, puis sa touche</translation>
     </message>
 </context>
 <context>
@@ -1076,32 +1082,12 @@
         <translation>Barre d’actions</translation>
     </message>
     <message>
-        <source>Add command %1</source>
-        <translation>Ajouter la commande %1</translation>
-    </message>
-    <message>
-        <source>Edit command %1</source>
-        <translation>Modifier la commande %1</translation>
-    </message>
-    <message>
-        <source>Clone %1</source>
-        <translation>Dupliquer %1</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
         <source>Are you sure to delete this action?</source>
         <translation>Voulez-vous vraiment supprimer cette action ?</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Supprimer %1</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the system binding</source>
-        <translation>Rétablir le raccourci du système pour %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 stays with the row that holds it now.</source>
@@ -1135,10 +1121,6 @@
 to %2</source>
         <translation>Impossible de copier %1
 vers %2</translation>
-    </message>
-    <message>
-        <source>No file name</source>
-        <translation>Aucun nom de fichier</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1183,14 +1165,6 @@ Après un redémarrage, zem-wm utilisera « %2 ».</translation>
         <translation>Le gestionnaire de fenêtres n’a pas pu être invité à recharger %1.</translation>
     </message>
     <message>
-        <source>Reassign %1 from %2 to %3</source>
-        <translation>Réattribuer %1 de %2 à %3</translation>
-    </message>
-    <message>
-        <source>Assign %1 to %2</source>
-        <translation>Attribuer %1 à %2</translation>
-    </message>
-    <message>
         <source>command</source>
         <extracomment>Names a command entry in &quot;to the %2 action (%3)&quot;, where %3 is its command line.</extracomment>
         <translation>commande</translation>
@@ -1213,10 +1187,6 @@ Veuillez choisir une combinaison unique.</translation>
         <source>Reassign</source>
         <extracomment>Moves the key combination to the edited row, leaving the other one without a key.</extracomment>
         <translation>Réattribuer</translation>
-    </message>
-    <message>
-        <source>Clear the key of %1</source>
-        <translation>Effacer le raccourci de %1</translation>
     </message>
     <message>
         <source>File changed on disk</source>
@@ -1312,6 +1282,10 @@ L’attribuer quand même ?</translation>
         <extracomment>Gives the key to the row all the same.</extracomment>
         <translation>Attribuer</translation>
     </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Choisissez d’abord une ligne, puis sa touche</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1367,6 +1341,33 @@ L’attribuer quand même ?</translation>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>un éditeur tourne déjà sur cet écran et a été mis au premier plan ; %1 n&apos;y a pas été ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 est un lien symbolique de %2 vers %3, qui appartient à %4 ; root n’écrit pas à travers lui</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: its owner&apos;s write permission is off</source>
+        <translation>%1 est en lecture seule : son propriétaire n&apos;a pas le droit d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account</source>
+        <translation>%1 appartient à un autre compte</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hard links; replacing it would part it from the others</source>
+        <translation>%1 a %2 liens physiques ; le remplacer le séparerait des autres</translation>
+    </message>
+    <message>
+        <source>The file would be larger than 16 MiB</source>
+        <translation>Le fichier dépasserait 16 Mio</translation>
+    </message>
+    <message>
+        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
+        <translation>Un autre programme écrit un fichier de raccourcis dans %1 ; abandon après %2 secondes d&apos;attente</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>EditedFile</name>
+    <name>EditCommands</name>
     <message>
-        <source>No file name</source>
-        <translation>Нет имени файла</translation>
+        <source>Assign %1 to %2</source>
+        <translation>Назначить %1 для «%2»</translation>
+    </message>
+    <message>
+        <source>Reassign %1 from %2 to %3</source>
+        <translation>Переназначить %1 с «%2» на «%3»</translation>
+    </message>
+    <message>
+        <source>Clear the key of %1</source>
+        <translation>Очистить сочетание «%1»</translation>
+    </message>
+    <message>
+        <source>Add command %1</source>
+        <translation>Добавить команду %1</translation>
+    </message>
+    <message>
+        <source>Edit command %1</source>
+        <translation>Изменить команду %1</translation>
+    </message>
+    <message>
+        <source>Clone %1</source>
+        <translation>Клонировать %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Удалить %1</translation>
+    </message>
+    <message>
+        <source>Revert %1 to the system binding</source>
+        <translation>Вернуть системное сочетание для «%1»</translation>
     </message>
 </context>
 <context>
@@ -159,18 +187,6 @@
         <translation>Файл содержит байты NUL</translation>
     </message>
     <message>
-        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>Сочетание «%1» нельзя записать в файл горячих клавиш</translation>
-    </message>
-    <message>
-        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
-        <translation>Действие «%1» нельзя записать в файл горячих клавиш</translation>
-    </message>
-    <message>
-        <source>No [ShortCutKeys] section</source>
-        <translation>Нет раздела [ShortCutKeys]</translation>
-    </message>
-    <message>
         <source>The command is empty</source>
         <translation>Команда пуста</translation>
     </message>
@@ -190,29 +206,23 @@
         <source>The file name is too long to be handed to the window manager</source>
         <translation>Имя файла слишком длинное, чтобы передать его оконному менеджеру</translation>
     </message>
+</context>
+<context>
+    <name>HotkeysModel</name>
     <message>
-        <source>%1 is read-only: its owner&apos;s write permission is off</source>
-        <translation>%1 доступен только для чтения: у владельца нет права записи</translation>
+        <source>No [ShortCutKeys] section</source>
+        <translation>Нет раздела [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeysWriter</name>
+    <message>
+        <source>The action &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>Действие «%1» нельзя записать в файл горячих клавиш</translation>
     </message>
     <message>
-        <source>%1 belongs to another account</source>
-        <translation>%1 принадлежит другой учётной записи</translation>
-    </message>
-    <message>
-        <source>%1 has %2 hard links; replacing it would part it from the others</source>
-        <translation>У %1 %2 жёстких ссылки; замена отделила бы его от остальных</translation>
-    </message>
-    <message>
-        <source>The file would be larger than 16 MiB</source>
-        <translation>Файл стал бы больше 16 МиБ</translation>
-    </message>
-    <message>
-        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
-        <translation>Другая программа записывает файл горячих клавиш в %1; ожидание прекращено через %2 с</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
-        <translation>%1 — символическая ссылка %2 на %3, принадлежащий %4; root не пишет через неё</translation>
+        <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
+        <translation>Сочетание «%1» нельзя записать в файл горячих клавиш</translation>
     </message>
 </context>
 <context>
@@ -242,7 +252,7 @@
     </message>
 </context>
 <context>
-    <name>KeyboardMap</name>
+    <name>KeyboardMapModel</name>
     <message>
         <source>free</source>
         <translation>свободна</translation>
@@ -274,10 +284,6 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Клавиатура</translation>
-    </message>
-    <message>
-        <source>Choose a row first, then the key for it</source>
-        <translation>Сначала выберите строку, затем клавишу для неё</translation>
     </message>
 </context>
 <context>
@@ -1077,32 +1083,12 @@
         <translation>Панель действий</translation>
     </message>
     <message>
-        <source>Add command %1</source>
-        <translation>Добавить команду %1</translation>
-    </message>
-    <message>
-        <source>Edit command %1</source>
-        <translation>Изменить команду %1</translation>
-    </message>
-    <message>
-        <source>Clone %1</source>
-        <translation>Клонировать %1</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Удаление</translation>
     </message>
     <message>
         <source>Are you sure to delete this action?</source>
         <translation>Удалить это действие?</translation>
-    </message>
-    <message>
-        <source>Delete %1</source>
-        <translation>Удалить %1</translation>
-    </message>
-    <message>
-        <source>Revert %1 to the system binding</source>
-        <translation>Вернуть системное сочетание для «%1»</translation>
     </message>
     <message numerus="yes">
         <source>%1 stays with the row that holds it now.</source>
@@ -1137,10 +1123,6 @@
 to %2</source>
         <translation>Не удаётся скопировать %1
 в %2</translation>
-    </message>
-    <message>
-        <source>No file name</source>
-        <translation>Нет имени файла</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -1185,14 +1167,6 @@ After restart zem-wm will use &quot;%2&quot;.</source>
         <translation>Не удалось попросить оконный менеджер перечитать %1.</translation>
     </message>
     <message>
-        <source>Reassign %1 from %2 to %3</source>
-        <translation>Переназначить %1 с «%2» на «%3»</translation>
-    </message>
-    <message>
-        <source>Assign %1 to %2</source>
-        <translation>Назначить %1 для «%2»</translation>
-    </message>
-    <message>
         <source>command</source>
         <extracomment>Names a command entry in &quot;to the %2 action (%3)&quot;, where %3 is its command line.</extracomment>
         <translation>команда</translation>
@@ -1215,10 +1189,6 @@ Please choose a unique key combination.</source>
         <source>Reassign</source>
         <extracomment>Moves the key combination to the edited row, leaving the other one without a key.</extracomment>
         <translation>Переназначить</translation>
-    </message>
-    <message>
-        <source>Clear the key of %1</source>
-        <translation>Очистить сочетание «%1»</translation>
     </message>
     <message>
         <source>File changed on disk</source>
@@ -1314,6 +1284,10 @@ Assign it all the same?</source>
         <extracomment>Gives the key to the row all the same.</extracomment>
         <translation>Назначить</translation>
     </message>
+    <message>
+        <source>Choose a row first, then the key for it</source>
+        <translation>Сначала выберите строку, затем клавишу для неё</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1370,6 +1344,33 @@ Assign it all the same?</source>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>на этом дисплее уже работает редактор, он выведен на передний план; %1 в нём не открыт</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write through it</source>
+        <translation>%1 — символическая ссылка %2 на %3, принадлежащий %4; root не пишет через неё</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: its owner&apos;s write permission is off</source>
+        <translation>%1 доступен только для чтения: у владельца нет права записи</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account</source>
+        <translation>%1 принадлежит другой учётной записи</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hard links; replacing it would part it from the others</source>
+        <translation>У %1 %2 жёстких ссылки; замена отделила бы его от остальных</translation>
+    </message>
+    <message>
+        <source>The file would be larger than 16 MiB</source>
+        <translation>Файл стал бы больше 16 МиБ</translation>
+    </message>
+    <message>
+        <source>Another program is writing a hotkeys file in %1; gave up waiting after %2 seconds</source>
+        <translation>Другая программа записывает файл горячих клавиш в %1; ожидание прекращено через %2 с</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The command line of zem-hotkeys as read, and the context its messages are translated in.
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>

@@ -59,7 +59,7 @@ bool EditedFile::readFromDisk(const QString& path)
     if (path.isEmpty() || !bindings.loadFiles(path, system, &failed, &lastError)) {
         if (path.isEmpty()) {
             failed.clear();
-            lastError = tr("No file name");
+            lastError = noFileNameReason();
         }
         return false;
     }
@@ -88,7 +88,7 @@ void EditedFile::setPath(const QString& path)
 EditedFile::SaveResult EditedFile::save(const QByteArray& accepted)
 {
     if (filePath.isEmpty()) {
-        lastError = tr("No file name");
+        lastError = noFileNameReason();
         return SaveResult::Failed;
     }
     DirectoryLock lock;

@@ -1,3 +1,5 @@
+// What check finds about a file, a binding and the keys other programs hold; whether a target
+// can be bound and a key would be taken from every program.
 #include "hotkeyscheck.h"
 
 #include "functioncatalogue.h"

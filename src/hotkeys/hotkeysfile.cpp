@@ -1,3 +1,4 @@
+// The hotkeys files' locations, what a file and a command may hold, and reading a file whole.
 #include "hotkeysfile.h"
 
 #include "zemcore.h"
@@ -56,6 +57,11 @@ bool isControl(uint c)
 
 } // namespace
 
+QString noFileNameReason()
+{
+    return HotkeysFile::tr("No file name");
+}
+
 QString commandProblem(const QString& command)
 {
     if (command.trimmed().isEmpty())
@@ -112,7 +118,7 @@ bool isFaithfulFileName(const QByteArray& name)
 bool readHotkeysFile(const QString& path, QByteArray* bytes, QString* reason)
 {
     if (path.isEmpty()) {
-        *reason = HotkeysFile::tr("No file name");
+        *reason = noFileNameReason();
         return false;
     }
     // Only regular files: a directory would be parsed as garbage, a device such as /dev/zero

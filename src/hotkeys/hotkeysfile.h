@@ -18,6 +18,8 @@ QString userHotkeysFileLocation();
 // The system-wide hotkeys file that supplies every user's defaults.
 QString systemHotkeysFilePath();
 
+// The reason given where a file is asked for and no name was given.
+QString noFileNameReason();
 // Why a command line cannot be bound: it is empty or blank, or holds a control character (which
 // the file cannot hold, or which would reach a terminal); empty when it can be.
 QString commandProblem(const QString& command);

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Its messages, translated in a context of their own.
-struct HotkeysFile
-{
-    Q_DECLARE_TR_FUNCTIONS(HotkeysFile)
-};
-
 const std::shared_ptr<const HotkeysEntries>& emptyFile()
 {
     static const std::shared_ptr<const HotkeysEntries> empty = [] {
@@ -63,7 +57,7 @@ bool HotkeysModel::loadFiles(const QString& path, const QString& systemPath, QSt
         return fail(systemPath, *reason);
     bool systemFailed = false;
     if (!loadBytes(bytes, systemBytes, !systemPath.isEmpty(), &systemFailed))
-        return fail(systemFailed ? systemPath : path, HotkeysFile::tr("No [ShortCutKeys] section"));
+        return fail(systemFailed ? systemPath : path, tr("No [ShortCutKeys] section"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "keycombination.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -65,6 +66,8 @@ struct DisabledKey
 // else of the file read comes back byte for byte. No widgets.
 class HotkeysModel
 {
+    Q_DECLARE_TR_FUNCTIONS(HotkeysModel)
+
 public:
     HotkeysModel();
 

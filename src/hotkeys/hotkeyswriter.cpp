@@ -10,12 +10,6 @@
 
 namespace {
 
-// Its messages, translated in a context of their own.
-struct HotkeysFile
-{
-    Q_DECLARE_TR_FUNCTIONS(HotkeysFile)
-};
-
 const QString disableValue = QStringLiteral("Disable");
 
 // Why a value of the editor's making cannot stand in the file; empty when it can.
@@ -24,14 +18,14 @@ QString unwritableValue(const QByteArray& value)
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     if (value.contains('\n') || value.contains('\r') || value.contains('\0') ||
         (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()))))
-        return HotkeysFile::tr("The action \"%1\" cannot be written to a hotkeys file")
+        return HotkeysWriter::tr("The action \"%1\" cannot be written to a hotkeys file")
             .arg(printableText(QString::fromLocal8Bit(value)));
     return QString();
 }
 
 QString unwritableKey(const QByteArray& key)
 {
-    return HotkeysFile::tr("The key \"%1\" cannot be written to a hotkeys file")
+    return HotkeysWriter::tr("The key \"%1\" cannot be written to a hotkeys file")
         .arg(printableText(QString::fromLocal8Bit(key)));
 }
 

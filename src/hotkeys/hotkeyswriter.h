@@ -3,6 +3,7 @@
 #include "hotkeysmodel.h"
 #include "hotkeyspatch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVector>
 
@@ -11,6 +12,8 @@
 // written; the patch then changes only the lines whose meaning changed.
 class HotkeysWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(HotkeysWriter)
+
 public:
     explicit HotkeysWriter(const HotkeysModel* model);
 

@@ -217,17 +217,17 @@ QString KeyboardMapModel::stateText(State state)
 {
     switch (state) {
     case State::Free:
-        return QCoreApplication::translate("KeyboardMap", "free");
+        return tr("free");
     case State::User:
-        return QCoreApplication::translate("KeyboardMap", "bound by your file");
+        return tr("bound by your file");
     case State::System:
-        return QCoreApplication::translate("KeyboardMap", "bound by the system file");
+        return tr("bound by the system file");
     case State::Disabled:
-        return QCoreApplication::translate("KeyboardMap", "switched off");
+        return tr("switched off");
     case State::HeldElsewhere:
-        return QCoreApplication::translate("KeyboardMap", "held by another program");
+        return tr("held by another program");
     case State::NotAShortcut:
         break;
     }
-    return QCoreApplication::translate("KeyboardMap", "no shortcut alone");
+    return tr("no shortcut alone");
 }

@@ -3,6 +3,7 @@
 #include "hotkeysmodel.h"
 #include "zemkeyboard.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRectF>
 #include <QSet>
@@ -17,6 +18,8 @@
 // keypad), labelled from a table of the layout's keysyms.
 class KeyboardMapModel
 {
+    Q_DECLARE_TR_FUNCTIONS(KeyboardMapModel)
+
 public:
     enum class State { Free, User, System, Disabled, HeldElsewhere, NotAShortcut };
 

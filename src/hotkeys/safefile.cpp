@@ -1,3 +1,5 @@
+// Replacing a file all or nothing, with its attributes, on the directories a path really leads
+// to; and the lock every writer holds on a file's directory.
 #include "safefile.h"
 
 #include "hotkeysfile.h"
@@ -23,10 +25,10 @@
 
 namespace {
 
-// Its messages, translated in a context of their own.
-struct HotkeysFile
+// Its messages, in a context of their own.
+struct SafeFile
 {
-    Q_DECLARE_TR_FUNCTIONS(HotkeysFile)
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
 };
 
 QString systemReason(int error)
@@ -88,8 +90,8 @@ QString foreignLinkTarget(int dir, const struct stat& linkStat, const QByteArray
         return QString(); // nothing there to be written through: resolving it fails on its own
     if (pointed.st_uid == linkStat.st_uid)
         return QString();
-    return HotkeysFile::tr("%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write "
-                           "through it")
+    return SafeFile::tr("%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write "
+                        "through it")
         .arg(shownLink, accountName(linkStat.st_uid), printableText(QFile::decodeName(target)),
              accountName(pointed.st_uid));
 }
@@ -214,11 +216,11 @@ namespace {
 QString refusal(const QString& target, const struct stat& old)
 {
     if (!(old.st_mode & S_IWUSR))
-        return HotkeysFile::tr("%1 is read-only: its owner's write permission is off").arg(target);
+        return SafeFile::tr("%1 is read-only: its owner's write permission is off").arg(target);
     if (::geteuid() != 0 && old.st_uid != ::geteuid())
-        return HotkeysFile::tr("%1 belongs to another account").arg(target);
+        return SafeFile::tr("%1 belongs to another account").arg(target);
     if (old.st_nlink > 1)
-        return HotkeysFile::tr("%1 has %2 hard links; replacing it would part it from the others")
+        return SafeFile::tr("%1 has %2 hard links; replacing it would part it from the others")
             .arg(target)
             .arg(qulonglong(old.st_nlink));
     return QString();
@@ -300,11 +302,11 @@ int temporaryBeside(const WritePlace& place, QByteArray* temporary)
 bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reason)
 {
     if (path.isEmpty()) {
-        *reason = HotkeysFile::tr("No file name");
+        *reason = noFileNameReason();
         return false;
     }
     if (bytes.size() > largestHotkeysFile) {
-        *reason = HotkeysFile::tr("The file would be larger than 16 MiB");
+        *reason = SafeFile::tr("The file would be larger than 16 MiB");
         return false;
     }
     WritePlace place;
@@ -387,8 +389,8 @@ bool DirectoryLock::lock(const QString& path, QString* reason, int timeoutMs)
             const int error = errno;
             unlock();
             *reason = error == EWOULDBLOCK
-                          ? HotkeysFile::tr("Another program is writing a hotkeys file in %1; gave up "
-                                            "waiting after %2 seconds")
+                          ? SafeFile::tr("Another program is writing a hotkeys file in %1; gave up "
+                                         "waiting after %2 seconds")
                                 .arg(dir)
                                 .arg(timeoutMs / 1000)
                           : systemReason(error);

@@ -40,7 +40,6 @@ public:
     // lock was not had within the time.
     bool lock(const QString& path, QString* reason, int timeoutMs = defaultTimeoutMs);
     void unlock();
-    bool isLocked() const { return fd >= 0; }
 
 private:
     int fd = -1;

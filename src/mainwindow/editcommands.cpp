@@ -4,16 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// The steps' texts, in the window's translation context.
-struct Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(KeysConfForm)
-};
-
-} // namespace
-
 EditCommands::EditCommands(BindingsDocument* document, std::function<QString(BindingId)> nameOf)
     : document(document), nameOf(std::move(nameOf))
 {
@@ -28,7 +18,7 @@ void EditCommands::giveKey(BindingId id, const KeyCombination& key)
 {
     HotkeysModel after = current();
     after.setKey(id, key);
-    document->edit(Texts::tr("Assign %1 to %2").arg(key.shown(), nameOf(id)), after, id);
+    document->edit(tr("Assign %1 to %2").arg(key.shown(), nameOf(id)), after, id);
 }
 
 void EditCommands::moveKey(BindingId holder, BindingId id)
@@ -38,22 +28,22 @@ void EditCommands::moveKey(BindingId holder, BindingId id)
         return;
     HotkeysModel after = current();
     after.reassign(holder, id);
-    document->edit(Texts::tr("Reassign %1 from %2 to %3").arg(held->key.shown(), nameOf(holder), nameOf(id)),
-                   after, id);
+    document->edit(tr("Reassign %1 from %2 to %3").arg(held->key.shown(), nameOf(holder), nameOf(id)), after,
+                   id);
 }
 
 void EditCommands::takeKey(BindingId id)
 {
     HotkeysModel after = current();
     after.clearKey(id);
-    document->edit(Texts::tr("Clear the key of %1").arg(nameOf(id)), after, id);
+    document->edit(tr("Clear the key of %1").arg(nameOf(id)), after, id);
 }
 
 BindingId EditCommands::newCommandRow(const QString& command)
 {
     HotkeysModel after = current();
     const BindingId id = after.addCommand(command);
-    document->edit(Texts::tr("Add command %1").arg(command), after, id);
+    document->edit(tr("Add command %1").arg(command), after, id);
     return id;
 }
 
@@ -61,7 +51,7 @@ void EditCommands::changeCommand(BindingId id, const QString& command)
 {
     HotkeysModel after = current();
     after.setCommand(id, command);
-    document->edit(Texts::tr("Edit command %1").arg(command), after, id);
+    document->edit(tr("Edit command %1").arg(command), after, id);
 }
 
 BindingId EditCommands::duplicate(BindingId id)
@@ -69,7 +59,7 @@ BindingId EditCommands::duplicate(BindingId id)
     HotkeysModel after = current();
     const BindingId copy = after.cloneRow(id);
     if (copy)
-        document->edit(Texts::tr("Clone %1").arg(nameOf(id)), after, copy);
+        document->edit(tr("Clone %1").arg(nameOf(id)), after, copy);
     return copy;
 }
 
@@ -78,7 +68,7 @@ bool EditCommands::deleteRow(BindingId id)
     HotkeysModel after = current();
     if (!after.removeRow(id))
         return false;
-    document->edit(Texts::tr("Delete %1").arg(nameOf(id)), after, id);
+    document->edit(tr("Delete %1").arg(nameOf(id)), after, id);
     return true;
 }
 
@@ -87,6 +77,6 @@ QStringList EditCommands::revertToSystem(BindingId id)
     HotkeysModel after = current();
     BindingId focus = id;
     const QStringList heldElsewhere = after.revert(id, &focus);
-    document->edit(Texts::tr("Revert %1 to the system binding").arg(nameOf(id)), after, focus);
+    document->edit(tr("Revert %1 to the system binding").arg(nameOf(id)), after, focus);
     return heldElsewhere;
 }

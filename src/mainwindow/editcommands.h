@@ -2,6 +2,7 @@
 
 #include "hotkeysmodel.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class BindingsDocument;
 // which follows the document's signal.
 class EditCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(EditCommands)
+
 public:
     // `nameOf` says how a binding is called in the steps' texts (its action).
     EditCommands(BindingsDocument* document, std::function<QString(BindingId)> nameOf);

@@ -1,3 +1,4 @@
+// The file commands and their questions, on the document.
 #include "filecommands.h"
 
 #include "hotkeysfile.h"
@@ -109,7 +110,7 @@ bool FileCommands::writeBindings()
     if (!document->hasUnsavedEdits())
         return true;
     lastSave = document->save();
-    saveError = document->currentPath().isEmpty() ? Texts::tr("No file name") : file->error();
+    saveError = document->currentPath().isEmpty() ? noFileNameReason() : file->error();
     if (lastSave == EditedFile::SaveResult::Failed)
         std::fprintf(stderr, "zem-admin-hotkeys: Can't save file %s\n",
                      printableText(document->currentPath()).toLocal8Bit().constData());

@@ -1,3 +1,4 @@
+// The commands on one row and what they ask, as edits of the document.
 #include "rowcommands.h"
 
 #include "bindingsdocument.h"

@@ -1,3 +1,4 @@
+// The window's actions, menus and tool bar.
 #include "windowmenus.h"
 
 #include "handbook.h"

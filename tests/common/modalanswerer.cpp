@@ -14,6 +14,16 @@ ModalAnswerer::ModalAnswerer(QList<QMessageBox::StandardButton> answers, QString
     timer.start(10);
 }
 
+const ModalAnswerer::Box& ModalAnswerer::last() const
+{
+    static const Box none;
+    if (seen.isEmpty()) {
+        QTest::qFail("no box was shown", __FILE__, __LINE__);
+        return none;
+    }
+    return seen.last();
+}
+
 QStringList ModalAnswerer::titles() const
 {
     QStringList result;

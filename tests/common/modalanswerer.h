@@ -29,7 +29,8 @@ public:
                            QStringList files = {});
 
     int count() const { return seen.size(); }
-    const Box& last() const { return seen.last(); }
+    // The last box met; where none was, the test fails (and an empty box is given).
+    const Box& last() const;
     QStringList titles() const;
     // The boxes are answered as a keyboard user does: each with the next of these keys, pressed
     // on the box, before any button is clicked.
