@@ -4,10 +4,8 @@
 //   bench_keyboard [HOTKEYS_FILE [RUNS]]   (default: the shipped system file, 20 runs)
 #include "bindingtree.h"
 #include "editedfile.h"
-#include "filterbar.h"
 #include "keyboardmappart.h"
 #include "keyboardmapview.h"
-#include "keypanel.h"
 #include "zemkeyboard.h"
 #include "zemmodifiers.h"
 
@@ -65,8 +63,6 @@ int main(int argc, char** argv)
     window.setCentralWidget(tree);
     BindingTree rows(tree, &model);
     rows.rebuild();
-    auto* filter = new FilterBar(tree, &rows, &model, &window);
-    auto* panel = new KeyPanel(&window);
     window.resize(1000, 700);
     window.show();
 
@@ -74,7 +70,11 @@ int main(int argc, char** argv)
     KeyboardMapPart* part = nullptr;
     for (int run = 0; run < runs; ++run) {
         delete part;
-        making << timed([&] { part = new KeyboardMapPart(&window, &model, tree, &rows, filter, panel); });
+        making << timed([&] {
+            part = new KeyboardMapPart(&window, &model);
+            part->setNames([&rows](const Binding& binding) { return rows.actionText(binding.id); });
+            part->setShown([&rows](BindingId id) { return rows.isShown(id); });
+        });
     }
 
     ZemKeyboard keyboard(QX11Info::connection());

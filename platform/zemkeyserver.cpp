@@ -3,6 +3,7 @@
 #include "zemmodifiers.h"
 
 #include <KKeyServer>
+#include <QHash>
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
@@ -34,12 +35,21 @@ KeySym keysymFromName(const QByteArray& name)
 {
     if (name.isEmpty())
         return NoSymbol;
+    // A file names the same keys again and again, under each set of modifiers: each name is
+    // looked up once. The table is bounded, as a file's junk may name no end of keys.
+    thread_local QHash<QByteArray, KeySym> known;
+    const auto it = known.constFind(name);
+    if (it != known.cend())
+        return *it;
     KeySym sym = XStringToKeysym(name.constData());
     if (sym == NoSymbol && name.size() > 1) {
         QByteArray capitalised = name;
         capitalised[0] = char(QChar::toUpper(uint(uchar(name.at(0)))));
         sym = XStringToKeysym(capitalised.constData());
     }
+    if (known.size() > 10000)
+        known.clear();
+    known.insert(name, sym);
     return sym;
 }
 
@@ -139,7 +149,16 @@ quint32 ZemKeyServer::keysymOfNameNoCase(const QByteArray& name)
 {
     if (name.isEmpty())
         return 0;
-    return xkb_keysym_from_name(name.constData(), XKB_KEYSYM_CASE_INSENSITIVE);
+    // A search of every name without letter case: each name is searched for once (see above).
+    thread_local QHash<QByteArray, quint32> known;
+    const auto it = known.constFind(name);
+    if (it != known.cend())
+        return *it;
+    const quint32 sym = xkb_keysym_from_name(name.constData(), XKB_KEYSYM_CASE_INSENSITIVE);
+    if (known.size() > 10000)
+        known.clear();
+    known.insert(name, sym);
+    return sym;
 }
 
 quint32 ZemKeyServer::keysymOfName(const QByteArray& name)

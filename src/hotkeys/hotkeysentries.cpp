@@ -34,12 +34,13 @@ bool HotkeysEntries::scanBytes(const QByteArray& bytes)
     for (int i = 0; i < all.size(); ++i) {
         if (all.at(i).kind != HotkeysLine::Entry || !lineModel.isHotkeysSection(all.at(i).section))
             continue;
-        const auto known = groupOf.constFind(foldedKey(all.at(i).key));
+        const QByteArray folded = foldedKey(all.at(i).key);
+        const auto known = groupOf.constFind(folded);
         if (known != groupOf.cend()) {
             groups[*known].lines.append(i);
             continue;
         }
-        groupOf.insert(foldedKey(all.at(i).key), groups.size());
+        groupOf.insert(folded, groups.size());
         groups.append({{i}, KeyCombination::fromFile(all.at(i).key)});
     }
     if (!(beside ? parsed.get() : document.parseBytes(bytes)))
