@@ -129,6 +129,8 @@ void BindingTree::rebuild()
 {
     const QVector<WmFunctionEntry> table = buildWmFunctionTable();
 
+    // Emptying and filling the view paints it once, at the end.
+    tree->setUpdatesEnabled(false);
     commandGroupRow = nullptr;
     searchedCurrent = false;
     idByRow.clear();
@@ -170,6 +172,7 @@ void BindingTree::rebuild()
     if (QTreeWidgetItem* row = rowAtPlace(kept))
         tree->setCurrentItem(row);
     kept = Place();
+    tree->setUpdatesEnabled(true);
     emit rebuilt();
     // What the filter looks at is made while the user has not begun to type, so that the first
     // keystroke does not wait for it.
@@ -368,6 +371,11 @@ void BindingTree::dropRowOf(BindingId id)
     searchedCurrent = false;
     QTreeWidgetItem* row = rowById.take(id);
     idByRow.remove(row);
+    // The user stays where the row was, on its group, and the key panel hears of it.
+    if (row && row == tree->currentItem() && row->parent()) {
+        tree->setCurrentItem(row->parent());
+        row->parent()->setSelected(true);
+    }
     delete row;
 }
 

@@ -41,7 +41,6 @@ KeysConfForm::KeysConfForm(QWidget* parent, Qt::WindowFlags flags)
     createParts();
     createMenus();
     connectParts();
-    connectWindowParts();
 }
 
 void KeysConfForm::createParts()
@@ -123,10 +122,7 @@ void KeysConfForm::connectParts()
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
-}
 
-void KeysConfForm::connectWindowParts()
-{
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);
     connect(doc, &BindingsDocument::pathChanged, this, &KeysConfForm::showPath);
@@ -213,9 +209,7 @@ void KeysConfForm::followBindings(const HotkeysModel& before, BindingId focus)
 
 void KeysConfForm::bindingsLoaded()
 {
-    keysTree->setUpdatesEnabled(false);
     fillFunctionTree();
-    keysTree->setUpdatesEnabled(true);
     // The rows' problems first: the filter may ask for them (is:problem).
     problems->readFiles(false);
     filterBar->apply();
@@ -280,42 +274,12 @@ void KeysConfForm::newCommand()
     rowCommands->newCommand();
 }
 
-void KeysConfForm::editCommand()
-{
-    if (QTreeWidgetItem* row = targetRow())
-        itemDoubleClicked(row, 0);
-}
-
-void KeysConfForm::itemDoubleClicked(QTreeWidgetItem* clicked, int)
-{
-    if (commandGroupItem && clicked && clicked->parent() == commandGroupItem)
-        rowCommands->editCommand(bindingAt(clicked));
-}
-
-void KeysConfForm::cloneCommand()
-{
-    QTreeWidgetItem* target = targetRow();
-    if (target && target->parent())
-        rowCommands->cloneRow(bindingAt(target));
-}
-
-void KeysConfForm::deleteCommand()
-{
-    QTreeWidgetItem* target = targetRow();
-    QTreeWidgetItem* parent = target ? target->parent() : nullptr;
-    if (!parent || !rowCommands->deleteRow(bindingAt(target)))
-        return;
-    keysTree->setCurrentItem(parent);
-    parent->setSelected(true);
-}
-
 // The work of the file commands, the tree, the key panel and the document is theirs; these
 // names hand it over.
 // clang-format off
 bool KeysConfForm::loadFile(const QString& path) { return files->readAsCurrent(path); }
 QMessageBox::StandardButton KeysConfForm::askSaveChanges() { return files->offerToSave(); }
 bool KeysConfForm::selectFile(bool forOpen) { return files->chooseHotkeysFile(forOpen); }
-bool KeysConfForm::copyToCurrentFile(const QString& from) { return files->copyIntoCurrent(from); }
 bool KeysConfForm::saveFile() { return files->writeBindings(); }
 void KeysConfForm::fileNew() { files->startNewFile(); }
 void KeysConfForm::fileOpen() { files->openAnother(); }
@@ -324,6 +288,10 @@ void KeysConfForm::fileSaveAs() { files->saveEditsAs(); }
 void KeysConfForm::fileRestore() { files->restoreSystemFile(); }
 void KeysConfForm::fileApply() { files->applyToWindowManager(); }
 void KeysConfForm::fileClose() { files->quitAfterAsking(); }
+void KeysConfForm::editCommand() { itemDoubleClicked(targetRow(), 0); }
+void KeysConfForm::itemDoubleClicked(QTreeWidgetItem* clicked, int) { rowCommands->editCommand(bindingAt(clicked)); }
+void KeysConfForm::cloneCommand() { rowCommands->cloneRow(bindingAt(targetRow())); }
+void KeysConfForm::deleteCommand() { rowCommands->deleteRow(bindingAt(targetRow())); }
 void KeysConfForm::fillFunctionTree() { bindingTree->rebuild(); }
 void KeysConfForm::grabKeys() {}
 void KeysConfForm::revertToSystemBinding() { rowCommands->revert(bindingAt(targetRow())); }

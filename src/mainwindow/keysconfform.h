@@ -55,7 +55,6 @@ public:
     void updateTitle();
     QMessageBox::StandardButton askSaveChanges();
     bool selectFile(bool forOpen);
-    bool copyToCurrentFile(const QString& from);
 
     static bool isModified() { return modified; }
     static QString editedFile() { return currentFile; }
@@ -102,7 +101,6 @@ private:
     void createParts();
     void createMenus();
     void connectParts();
-    void connectWindowParts();
     // The tree follows every change of the bindings, with the row it is about made current.
     void followBindings(const HotkeysModel& before, BindingId focus);
     void bindingsLoaded();

@@ -37,6 +37,9 @@ void RowCommands::newCommand()
 
 void RowCommands::editCommand(BindingId id)
 {
+    const Binding* binding = document->bindings().find(id);
+    if (!binding || !binding->isCommand())
+        return;
     SelectCommandDialog dialog(parent);
     const QString command = nameOf(id);
     dialog.setCommand(command);
@@ -47,11 +50,14 @@ void RowCommands::editCommand(BindingId id)
 
 void RowCommands::cloneRow(BindingId id)
 {
-    edits->duplicate(id);
+    if (id)
+        edits->duplicate(id);
 }
 
 bool RowCommands::deleteRow(BindingId id)
 {
+    if (!id)
+        return false;
     if (QMessageBox::question(parent, Texts::tr("Delete"), Texts::tr("Are you sure to delete this action?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;

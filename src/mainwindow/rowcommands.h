@@ -23,6 +23,8 @@ public:
     ~RowCommands();
     Q_DISABLE_COPY(RowCommands)
 
+    // A row without a binding (0: a group row, or none) is left alone; only a command's command
+    // line can be edited.
     void newCommand();
     void editCommand(BindingId id);
     void cloneRow(BindingId id);
