@@ -33,6 +33,7 @@ struct EntryOrigin
     int lineNumber = 0;
     int line = -1;           // edited file: the index of the line that counts among its lines
     bool editedFile = false; // read from the edited file, not the system file
+    bool keyless = false;    // read from a placeholder key's line
 };
 
 // One binding row: a catalogue function or a command line, its key and where it comes from.

@@ -18,6 +18,7 @@ std::shared_ptr<const EntryOrigin> originOf(const HotkeysEntries& file, const Ke
     origin->rawValue = entry.value;
     origin->readAction = action;
     origin->editedFile = editedFile;
+    origin->keyless = entry.key.isPlaceholder();
     if (entry.counting >= 0) {
         origin->lineNumber = file.lines().lines().at(entry.counting).number;
         if (editedFile)

@@ -54,9 +54,10 @@ void HotkeysWriter::assignPlaceholders(bool userFile)
         if (!row.key.isNull() || (userFile && row.source != BindingSource::User))
             continue;
         // A keyless command the system file gives, as it gives it, is the system's still (a
-        // Clear Key on it changes nothing): a line of the user's would show it twice.
+        // Clear Key on it changes nothing): a line of the user's would show it twice. One whose
+        // system key was cleared needs the user's line, or the row goes with its key.
         const EntryOrigin* origin = row.origin.get();
-        if (userFile && origin && !origin->editedFile && origin->readAction == row.command)
+        if (userFile && origin && !origin->editedFile && origin->keyless && origin->readAction == row.command)
             continue;
         while (inUse.contains(next))
             ++next;

@@ -204,6 +204,9 @@ void TestHotkeysModel::writeBack_data()
         << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_TOP\nNone|None0=\"xclock\"\n");
     QTest::newRow("a keyless command the system file gives stays the system's when cleared")
         << QByteArray("[ShortCutKeys]\n") << "clear|cmd:sysclock" << QByteArray("[ShortCutKeys]\n");
+    QTest::newRow("a system command's key cleared: the row stays, on a keyless line of the user's")
+        << QByteArray("[ShortCutKeys]\n") << "clear|cmd:xterm"
+        << QByteArray("[ShortCutKeys]\nNone|None0=\"xterm\"\nCtrl|Alt|t=\"Disable\"\n");
     QTest::newRow("a multi-key sequence is written with its first key")
         << QByteArray("[ShortCutKeys]\n") << "key|ZEMWM_LOCK|Ctrl+A, B"
         << QByteArray("[ShortCutKeys]\nCtrl|a=ZEMWM_LOCK\n");

@@ -113,9 +113,12 @@ void checkMerged(const QByteArray& user, const QByteArray& system, const QByteAr
     edited.clearKey(id);
     QByteArray bytes;
     QString reason;
+    Placeholders placeholders;
     // A key the file cannot hold is refused, not written.
-    if (edited.toBytes(true, &bytes, &reason))
+    if (edited.toBytes(true, &bytes, &reason, &placeholders)) {
+        edited.givePlaceholders(placeholders);
         checkEdit(user, edited, key, id, bytes, system);
+    }
     HotkeysModel undone = read;
     if (written(undone, true) != user)
         std::abort();
