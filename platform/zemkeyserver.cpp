@@ -41,15 +41,17 @@ KeySym keysymFromName(const QByteArray& name)
     const auto it = known.constFind(name);
     if (it != known.cend())
         return *it;
-    KeySym sym = XStringToKeysym(name.constData());
-    if (sym == NoSymbol && name.size() > 1) {
-        QByteArray capitalised = name;
-        capitalised[0] = char(QChar::toUpper(uint(uchar(name.at(0)))));
+    // A copy of its own, ended by a NUL: the name may be a view into a longer text.
+    const QByteArray owned(name.constData(), name.size());
+    KeySym sym = XStringToKeysym(owned.constData());
+    if (sym == NoSymbol && owned.size() > 1) {
+        QByteArray capitalised = owned;
+        capitalised[0] = char(QChar::toUpper(uint(uchar(owned.at(0)))));
         sym = XStringToKeysym(capitalised.constData());
     }
     if (known.size() > 10000)
         known.clear();
-    known.insert(name, sym);
+    known.insert(owned, sym);
     return sym;
 }
 
@@ -112,19 +114,30 @@ int ZemKeyServer::keyQtOfKeyString(const QString& keyString)
     return keyQtOf(modifiers, keysymFromName(parts.last().trimmed()));
 }
 
-int ZemKeyServer::keyQtOfKeyString(const QByteArray& keyString)
+int ZemKeyServer::keyQtOfKeyString(const QByteArray& keyString, bool fileSeparators)
 {
+    // Views into the text, no part copied: every key of a file is read here.
+    const char* text = keyString.constData();
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    const auto part = [&](int from, int to) {
+        while (from < to && isBlank(text[from]))
+            ++from;
+        while (to > from && isBlank(text[to - 1]))
+            --to;
+        return QByteArray::fromRawData(text + from, to - from);
+    };
     int modifiers = 0;
     int start = 0;
-    for (int plus = keyString.indexOf('+'); plus >= 0; plus = keyString.indexOf('+', start)) {
-        const int modifier =
-            zemModifierOfName(QByteArray::fromRawData(keyString.constData() + start, plus - start).trimmed());
+    for (int i = 0; i < keyString.size(); ++i) {
+        if (text[i] != '+' && !(fileSeparators && text[i] == '|'))
+            continue;
+        const int modifier = zemModifierOfName(part(start, i));
         if (!modifier)
             return 0;
         modifiers |= modifier;
-        start = plus + 1;
+        start = i + 1;
     }
-    return keyQtOf(modifiers, keysymFromName(keyString.mid(start).trimmed()));
+    return keyQtOf(modifiers, keysymFromName(part(start, keyString.size())));
 }
 
 int ZemKeyServer::keyQtOf(int modifiers, quint32 keysym)
@@ -154,10 +167,11 @@ quint32 ZemKeyServer::keysymOfNameNoCase(const QByteArray& name)
     const auto it = known.constFind(name);
     if (it != known.cend())
         return *it;
-    const quint32 sym = xkb_keysym_from_name(name.constData(), XKB_KEYSYM_CASE_INSENSITIVE);
+    const QByteArray owned(name.constData(), name.size()); // see above
+    const quint32 sym = xkb_keysym_from_name(owned.constData(), XKB_KEYSYM_CASE_INSENSITIVE);
     if (known.size() > 10000)
         known.clear();
-    known.insert(name, sym);
+    known.insert(owned, sym);
     return sym;
 }
 

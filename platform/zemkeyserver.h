@@ -17,7 +17,8 @@ public:
     static QString KeyStringXToQt(const QString& keyString);
     // The same as one Qt key code with its modifier bits; 0 when it cannot be read.
     static int keyQtOfKeyString(const QString& keyString);
-    static int keyQtOfKeyString(const QByteArray& keyString);
+    // `fileSeparators`: "|" parts the text as "+" does, as in a hotkeys file.
+    static int keyQtOfKeyString(const QByteArray& keyString, bool fileSeparators = false);
     // The Qt key code of a keysym with ZemModifier bits; 0 for a keysym Qt has no key for.
     static int keyQtOf(int modifiers, quint32 keysym);
 

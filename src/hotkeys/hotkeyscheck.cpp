@@ -103,10 +103,10 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         };
         const auto key = [&] { return printableText(QString::fromLocal8Bit(line.key)); };
         const bool everything = scope == CheckScope::Everything;
-        const KeyCombination* read = counting.value(i);
-        const KeyCombination combination = !everything ? KeyCombination()
-                                           : read      ? *read
-                                                       : KeyCombination::fromFile(line.key);
+        const KeyCombination* read = everything ? counting.value(i) : nullptr;
+        const KeyCombination own = everything && !read ? KeyCombination::fromFile(line.key) : KeyCombination();
+        // The key as the loader read it, not a copy: what Qt makes of it is found out once.
+        const KeyCombination& combination = read ? *read : own;
         const bool readable = !everything || combination.isReadable();
         if (!readable)
             say(true, "unreadable-key", unreadableKey(key()));

@@ -77,6 +77,9 @@ QString commandProblem(const QString& command)
 
 QString printableText(const QString& text)
 {
+    // Most texts have nothing to escape: they are handed back as they are, without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isControl(c.unicode()); }))
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {

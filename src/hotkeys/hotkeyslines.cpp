@@ -176,6 +176,17 @@ QByteArray HotkeysLines::trailing() const
 
 bool HotkeysLines::isHotkeysSection(int i) const
 {
-    return i >= 0 && found.at(i).kind == HotkeysLine::Section && found.at(i).valid &&
-           foldedKey(found.at(i).name) == "shortcutkeys";
+    if (i < 0 || found.at(i).kind != HotkeysLine::Section || !found.at(i).valid)
+        return false;
+    // Asked for every entry of a file: compared in place, ASCII letter case ignored.
+    const QByteArray& name = found.at(i).name;
+    static const char wanted[] = "shortcutkeys";
+    if (name.size() != int(sizeof(wanted)) - 1)
+        return false;
+    for (int c = 0; c < name.size(); ++c) {
+        const char letter = name.at(c) >= 'A' && name.at(c) <= 'Z' ? char(name.at(c) - 'A' + 'a') : name.at(c);
+        if (letter != wanted[c])
+            return false;
+    }
+    return true;
 }

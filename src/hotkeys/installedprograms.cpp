@@ -32,6 +32,21 @@ QStringList directoriesOf(const QString& path)
     return dirs;
 }
 
+// The program a command line runs: its first word, as QProcess::splitCommand reads it. Only a
+// line with a quote needs the whole reading.
+QString programOf(const QString& command)
+{
+    if (command.contains(QLatin1Char('"')))
+        return QProcess::splitCommand(command).value(0);
+    int start = 0;
+    while (start < command.size() && command.at(start).isSpace())
+        ++start;
+    int end = start;
+    while (end < command.size() && !command.at(end).isSpace())
+        ++end;
+    return command.mid(start, end - start);
+}
+
 } // namespace
 
 InstalledPrograms& InstalledPrograms::shared()
@@ -83,10 +98,10 @@ const InstalledPrograms::Directory& InstalledPrograms::directory(const QString& 
     return *directories.insert(dir, listing);
 }
 
-bool InstalledPrograms::isExecutableIn(const QString& dir, const QString& name)
+bool InstalledPrograms::isExecutableIn(const QString& dir, const QString& name, const QByteArray& encoded)
 {
     const Directory& listing = directory(dir);
-    if (listing.listed && !listing.names.contains(QFile::encodeName(name)))
+    if (listing.listed && !listing.names.contains(encoded))
         return false;
     const QFileInfo file(dir + QLatin1Char('/') + name);
     return file.isFile() && file.isExecutable();
@@ -95,17 +110,20 @@ bool InstalledPrograms::isExecutableIn(const QString& dir, const QString& name)
 bool InstalledPrograms::isInstalled(const QString& command)
 {
     revalidate();
-    const QString program = QProcess::splitCommand(command).value(0);
+    const QString program = programOf(command);
     const auto known = answers.constFind(program);
     if (known != answers.cend())
         return *known;
     bool installed = false;
     if (program.contains(QLatin1Char('/'))) {
         const QFileInfo file(program);
-        installed = isExecutableIn(file.absolutePath(), file.fileName());
+        installed = isExecutableIn(file.absolutePath(), file.fileName(), QFile::encodeName(file.fileName()));
     } else if (!program.isEmpty()) {
+        const QByteArray encoded = QFile::encodeName(program);
         for (const QString& dir : qAsConst(searched)) {
-            if ((installed = isExecutableIn(QDir(dir).absolutePath(), program)))
+            // A relative directory is one of the working directory, which may have changed.
+            const QString absolute = dir.startsWith(QLatin1Char('/')) ? dir : QDir(dir).absolutePath();
+            if ((installed = isExecutableIn(absolute, program, encoded)))
                 break;
         }
     }

@@ -34,7 +34,8 @@ private:
     // forgets the answers given.
     void revalidate();
     const Directory& directory(const QString& path);
-    bool isExecutableIn(const QString& dir, const QString& name);
+    // `encoded` is the name in the file system's encoding.
+    bool isExecutableIn(const QString& dir, const QString& name, const QByteArray& encoded);
 
     QString path;
     QStringList searched; // PATH's directories, in order

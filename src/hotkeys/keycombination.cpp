@@ -30,7 +30,8 @@ Parts plainParts(const QByteArray& folded)
         parts.modifiers |= bit;
         start = i + 1;
     }
-    parts.sym = ZemKeyServer::keysymOfNameNoCase(folded.mid(start));
+    parts.sym = ZemKeyServer::keysymOfNameNoCase(
+        QByteArray::fromRawData(folded.constData() + start, folded.size() - start));
     parts.keysym = parts.sym != 0;
     return parts;
 }
@@ -79,11 +80,12 @@ KeyCombination KeyCombination::withSpelling(const QByteArray& fileKey)
     // one are one key here too.
     key.folded = foldedKey(unquoted(fileKey));
     Parts parts;
-    if (key.folded.isEmpty() || (key.folded.contains("none") && !partsWithoutNone(key.folded, &parts))) {
+    const bool none = key.folded.contains("none");
+    if (key.folded.isEmpty() || (none && !partsWithoutNone(key.folded, &parts))) {
         key.kind = Kind::Placeholder;
         return key;
     }
-    if (!key.folded.contains("none"))
+    if (!none)
         parts = plainParts(key.folded);
     key.kind = parts.keysym ? Kind::Keysym : Kind::Text;
     if (parts.keysym) {
@@ -96,10 +98,17 @@ KeyCombination KeyCombination::withSpelling(const QByteArray& fileKey)
 
 KeyCombination KeyCombination::fromFile(const QByteArray& fileKey)
 {
-    KeyCombination key = withSpelling(fileKey);
-    // The stored form of a key Qt knows is made from its code when asked.
-    key.keyQt = keyQtOfFileKey(fileKey, &key.readable, &key.storedText);
-    return key;
+    return withSpelling(fileKey);
+}
+
+const KeyCombination::QtSide& KeyCombination::qtSide() const
+{
+    if (!qt.known && kind != Kind::Null) {
+        // The stored form of a key Qt knows is made from its code when asked.
+        qt.keyQt = keyQtOfFileKey(spelling, &qt.readable, &qt.storedText);
+    }
+    qt.known = true;
+    return qt;
 }
 
 KeyCombination KeyCombination::fromRecorded(const QString& storedKey)
@@ -108,8 +117,9 @@ KeyCombination KeyCombination::fromRecorded(const QString& storedKey)
     KeyCombination key = fromFile(fileKeyOf(storedKey).toLocal8Bit());
     key.recorded = true;
     // A sequence of several keys is the window manager's by its first: so it is stored and shown.
-    key.keyQt = sequence.isEmpty() ? 0 : sequence[0];
-    key.storedText = key.keyQt ? QString() : storedKey;
+    key.qtSide();
+    key.qt.keyQt = sequence.isEmpty() ? 0 : sequence[0];
+    key.qt.storedText = key.qt.keyQt ? QString() : storedKey;
     return key;
 }
 
@@ -134,13 +144,15 @@ QString KeyCombination::typed() const
 
 QString KeyCombination::stored() const
 {
-    return keyQt ? QKeySequence(keyQt).toString(QKeySequence::PortableText) : storedText;
+    const QtSide& side = qtSide();
+    return side.keyQt ? QKeySequence(side.keyQt).toString(QKeySequence::PortableText) : side.storedText;
 }
 
 QString KeyCombination::shown() const
 {
     // From Qt's key code: parsing the stored text again costs a search of every key name.
-    return keyQt ? QKeySequence(keyQt).toString(QKeySequence::NativeText) : storedText;
+    const QtSide& side = qtSide();
+    return side.keyQt ? QKeySequence(side.keyQt).toString(QKeySequence::NativeText) : side.storedText;
 }
 
 bool KeyCombination::operator==(const KeyCombination& other) const

@@ -39,7 +39,7 @@ public:
     // A key of the file, readable or not: neither null nor a placeholder.
     bool isKey() const { return kind == Kind::Text || kind == Kind::Keysym; }
     // Whether the key server reads the spelling as a key (its stored form is a key sequence).
-    bool isReadable() const { return readable; }
+    bool isReadable() const { return qtSide().readable; }
     // Made from a recording, so that the writer checks that it reads back as recorded.
     bool isRecorded() const { return recorded; }
     // ZemModifier bits and the keysym, for a key that names a keysym; 0 otherwise.
@@ -52,7 +52,7 @@ public:
     QString typed() const;
     QString shown() const;
     // Qt's key code with its modifiers; 0 where Qt has none.
-    int qtKey() const { return keyQt; }
+    int qtKey() const { return qtSide().keyQt; }
 
     // The same key, whatever the spellings.
     bool operator==(const KeyCombination& other) const;
@@ -64,15 +64,24 @@ private:
 
     static KeyCombination withSpelling(const QByteArray& fileKey);
 
+    // How Qt and the key server read the key: asked for by the window and the checks, not by
+    // reading a file, listing it or writing it, so it is found out when first asked for.
+    struct QtSide
+    {
+        bool known = false;
+        bool readable = false;
+        int keyQt = 0;      // Qt's key code with its modifiers, for the shown spelling; 0 for none
+        QString storedText; // where Qt has no key code: the text as it stands
+    };
+    const QtSide& qtSide() const;
+
     Kind kind = Kind::Null;
-    bool readable = false;
     bool recorded = false;
     int mods = 0;
     quint32 sym = 0;
-    int keyQt = 0;       // Qt's key code with its modifiers, for the shown spelling; 0 for none
     QByteArray folded;   // Text and Placeholder: what is compared, the text without letter case
     QByteArray spelling; // the file's
-    QString storedText;  // where Qt has no key code: the text as it stands
+    mutable QtSide qt;
 };
 
 uint qHash(const KeyCombination& key, uint seed = 0);

@@ -104,10 +104,11 @@ int keyQtOfFileKey(const QByteArray& fileKey, bool* readable, QString* text)
             *text = stored;
         return code;
     }
-    // The steps of the text's reading, on its bytes.
+    // The steps of the text's reading, on its bytes; "|" parts a key as "+" does, so only a key
+    // with a placeholder to take out is copied.
     QByteArray key = unquoted(fileKey);
-    key.replace('|', '+');
     if (key.contains("None")) {
+        key.replace('|', '+');
         key.replace("None+", "");
         for (int at = key.indexOf("None"); at >= 0; at = key.indexOf("None", at)) {
             int end = at + 4;
@@ -122,10 +123,10 @@ int keyQtOfFileKey(const QByteArray& fileKey, bool* readable, QString* text)
     *readable = true;
     if (key == "XF86Calculator")
         return Qt::Key_Calculator;
-    const int code = ZemKeyServer::keyQtOfKeyString(key);
+    const int code = ZemKeyServer::keyQtOfKeyString(key, true);
     *readable = key.isEmpty() || code != 0;
     if (!code)
-        *text = QString::fromLatin1(key);
+        *text = QString::fromLatin1(key).replace(QLatin1Char('|'), QLatin1Char('+'));
     return code;
 }
 
@@ -236,10 +237,16 @@ bool readsBackAsWritten(const QString& storedKey)
 
 QByteArray foldedKey(const QByteArray& key)
 {
-    QByteArray folded = key;
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto first = std::find_if(key.cbegin(), key.cend(), isUpper);
+    if (first == key.cend())
+        return key;
+    // One copy, made at once: every key of a file is folded as it is read.
+    QByteArray folded(key.constData(), key.size());
+    char* c = folded.data();
+    for (int i = int(first - key.cbegin()); i < folded.size(); ++i) {
+        if (isUpper(c[i]))
+            c[i] = char(c[i] - 'A' + 'a');
     }
     return folded;
 }
