@@ -57,7 +57,7 @@ InstalledPrograms& InstalledPrograms::shared()
 
 void InstalledPrograms::revalidate()
 {
-    if (sinceValidated.isValid() && sinceValidated.elapsed() < 1000)
+    if (sinceValidated.isValid() && sinceValidated.elapsed() < recheckMs)
         return;
     sinceValidated.start();
     const QString now = QString::fromLocal8Bit(qgetenv("PATH"));

@@ -17,6 +17,8 @@
 class InstalledPrograms
 {
 public:
+    // Directories are looked at again at most every `recheckMs` milliseconds.
+    explicit InstalledPrograms(int recheckMs = 1000) : recheckMs(recheckMs) {}
     bool isInstalled(const QString& command);
 
     // The one every caller shares: its listings are worth keeping for the life of the process.
@@ -42,4 +44,5 @@ private:
     QHash<QString, Directory> directories;
     QHash<QString, bool> answers; // by program
     QElapsedTimer sinceValidated;
+    int recheckMs;
 };

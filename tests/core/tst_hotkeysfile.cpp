@@ -3,6 +3,7 @@
 // by the reader fuzz target, whose seeds hold the odd cases.)
 #include "bindingfilter.h"
 #include "hotkeysfile.h"
+#include "installedprograms.h"
 #include "keycombination.h"
 #include "keyforms.h"
 #include "safefile.h"
@@ -48,6 +49,9 @@ private slots:
     void diff_data();
     void diff();
     void diffAppliesWithPatch();
+    void installedPrograms_data();
+    void installedPrograms();
+    void programInstalledLater();
 
 private:
     QTemporaryDir dir;
@@ -470,6 +474,75 @@ void TestHotkeysFile::diffAppliesWithPatch()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
     }
+}
+
+
+// Whether a command's program is installed: the answer QStandardPaths gives, from listings.
+void TestHotkeysFile::installedPrograms_data()
+{
+    QTest::addColumn<QString>("command"); // $ is the scratch directory
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("in a PATH directory, with arguments") << "tool --flag" << true;
+    QTest::newRow("after blanks") << " \t tool" << true;
+    QTest::newRow("arguments in quotes") << "tool \"an argument\"" << true;
+    QTest::newRow("a quoted path with a blank") << "\"$/spaced dir/run me\" now" << true;
+    QTest::newRow("in the later of two directories") << "later" << true;
+    QTest::newRow("in a relative PATH directory") << "relative" << true;
+    QTest::newRow("a path to an executable") << "$/bin/tool" << true;
+    QTest::newRow("a file that is not executable") << "data" << false;
+    QTest::newRow("a directory") << "sub" << false;
+    QTest::newRow("a path to a file that is not executable") << "$/bin/data" << false;
+    QTest::newRow("nowhere") << "no-such-program" << false;
+    QTest::newRow("an empty command") << "" << false;
+}
+
+void TestHotkeysFile::installedPrograms()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, installed);
+    const QString root = dir.path() + QLatin1String("/programs");
+    const auto make = [&](const QString& path, bool executable) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.setPermissions(executable ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+    };
+    make(root + QLatin1String("/bin/tool"), true);
+    make(root + QLatin1String("/bin/data"), false);
+    make(root + QLatin1String("/more/later"), true);
+    make(root + QLatin1String("/spaced dir/run me"), true);
+    make(root + QLatin1String("/rel/relative"), true);
+    QVERIFY(QDir().mkpath(root + QLatin1String("/bin/sub")));
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(root);
+    qputenv("PATH", QFile::encodeName(root + QLatin1String("/bin::") + root + QLatin1String("/more/:rel")));
+    command.replace(QLatin1Char('$'), root);
+    const bool answer = InstalledPrograms().isInstalled(command);
+    const QString program = QProcess::splitCommand(command).value(0);
+    const bool qtAnswer = !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty();
+    qputenv("PATH", oldPath);
+    QDir::setCurrent(oldDir);
+    QCOMPARE(answer, installed);
+    QCOMPARE(answer, qtAnswer);
+}
+
+void TestHotkeysFile::programInstalledLater()
+{
+    const QString bin = dir.path() + QLatin1String("/later-bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    InstalledPrograms programs(0);
+    const bool before = programs.isInstalled(QStringLiteral("newtool"));
+    QFile file(bin + QLatin1String("/newtool"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    // The directory changed: it is listed again, and the answer given before is forgotten.
+    const bool after = programs.isInstalled(QStringLiteral("newtool"));
+    qputenv("PATH", oldPath);
+    QVERIFY(!before);
+    QVERIFY(after);
 }
 
 QTEST_GUILESS_MAIN(TestHotkeysFile)
