@@ -400,6 +400,14 @@ void BindingTree::follow(const HotkeysModel& before)
                  was->command != binding->command)
             refresh(binding->id);
     }
+    // The filter is not applied again (the row edited stays in sight), but its count says what
+    // is shown now.
+    if (filtering) {
+        int shown = 0;
+        for (QTreeWidgetItem* row : qAsConst(rowById))
+            shown += !row->isHidden() && !row->parent()->isHidden();
+        emit filtered(shown, rowById.size(), true);
+    }
 }
 
 const QVector<BindingTree::SearchRow>& BindingTree::searchRows()

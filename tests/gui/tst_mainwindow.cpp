@@ -584,6 +584,14 @@ void TestMainWindow::filterAndFindKey()
     QCOMPARE(requests.reasons, QVector<QContextMenuEvent::Reason>{QContextMenuEvent::Keyboard});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form->findChild<QGroupBox*>("keyGroupBox")->isAncestorOf(QApplication::focusWidget()));
+    // The count follows an edit made while the filter stands: the row found deleted, then back.
+    {
+        ModalAnswerer answerer({QMessageBox::Yes});
+        action("deleteCommandAction")->trigger();
+    }
+    QCOMPARE(form->statusBar()->findChild<QLabel*>()->text(), QStringLiteral("0 of 154 bindings"));
+    action("undoAction")->trigger();
+    QCOMPARE(form->statusBar()->findChild<QLabel*>()->text(), QStringLiteral("1 of 155 bindings"));
     // Escape empties the filter, and the groups are open as they were before.
     QTest::keyClick(filter, Qt::Key_Escape);
     QTRY_VERIFY(!lockGroup->isHidden() && lockGroup->isExpanded());
