@@ -46,15 +46,7 @@ bool partsWithoutNone(const QByteArray& folded, Parts* parts)
         QByteArray word = words.at(i);
         if (word == "none" && i + 1 < words.size())
             continue;
-        for (int at = word.indexOf("none"); at >= 0; at = word.indexOf("none", at)) {
-            int end = at + 4;
-            while (end < word.size() && word.at(end) >= '0' && word.at(end) <= '9')
-                ++end;
-            if (end > at + 4)
-                word.remove(at, end - at);
-            else
-                at = end;
-        }
+        removePlaceholderNumbers(word, "none");
         kept << word;
     }
     if (kept.size() == 1 && kept.first().isEmpty())

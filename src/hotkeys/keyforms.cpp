@@ -110,15 +110,7 @@ int keyQtOfFileKey(const QByteArray& fileKey, bool* readable, QString* text)
     if (key.contains("None")) {
         key.replace('|', '+');
         key.replace("None+", "");
-        for (int at = key.indexOf("None"); at >= 0; at = key.indexOf("None", at)) {
-            int end = at + 4;
-            while (end < key.size() && key.at(end) >= '0' && key.at(end) <= '9')
-                ++end;
-            if (end > at + 4)
-                key.remove(at, end - at);
-            else
-                at = end;
-        }
+        removePlaceholderNumbers(key, "None");
     }
     *readable = true;
     if (key == "XF86Calculator")
@@ -210,6 +202,19 @@ QString unquoted(const QString& text)
     if (text.size() >= 2 && text.startsWith(quote) && text.endsWith(quote))
         return text.mid(1, text.size() - 2);
     return text;
+}
+
+void removePlaceholderNumbers(QByteArray& key, const char* none)
+{
+    for (int at = key.indexOf(none); at >= 0; at = key.indexOf(none, at)) {
+        int end = at + 4;
+        while (end < key.size() && key.at(end) >= '0' && key.at(end) <= '9')
+            ++end;
+        if (end > at + 4)
+            key.remove(at, end - at);
+        else
+            at = end;
+    }
 }
 
 QByteArray unquoted(const QByteArray& text)

@@ -39,6 +39,9 @@ QString typedFormOf(const QByteArray& fileKey);
 // with one is taken whole, so an unclosed quote loses nothing.
 QString unquoted(const QString& text);
 QByteArray unquoted(const QByteArray& text);
+// Takes the placeholder numbers ("None" followed by digits) out of a key's text, as reading does;
+// `none` is the word as the text spells it ("None", or "none" in a folded text).
+void removePlaceholderNumbers(QByteArray& key, const char* none);
 // Whether a key of the editor's making reads back as written: not empty, on one line, no "=",
 // no blank at either end, and not looking like a comment, a section or a quoted key.
 bool isWritableFileKey(const QByteArray& key);
