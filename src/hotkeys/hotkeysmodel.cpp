@@ -148,6 +148,12 @@ void HotkeysModel::keepFreedKeyOff(const Binding& row)
 {
     if (!row.hasKey() || isDisabled(row.key) || holderOf(row.key, row.id))
         return;
+    // A Disable line of the system file that the row's line hid switches the key off again.
+    const auto systemOff = systemDisabled.constFind(row.key);
+    if (systemOff != systemDisabled.cend()) {
+        disabled.append({row.key, *systemOff, BindingSource::System});
+        return;
+    }
     // Otherwise the system file's binding of the key would answer to it again after saving.
     if (row.source == BindingSource::System || systemKeys.contains(row.key))
         disabled.append({row.key, row.origin});
@@ -181,7 +187,9 @@ void HotkeysModel::setKey(BindingId id, const KeyCombination& key)
 void HotkeysModel::clearKey(BindingId id)
 {
     Binding* row = findMutable(id);
-    if (!row)
+    // A keyless command the system file gives stays the system's: no line of the user's is
+    // written for it, and a reload would show it as the system's.
+    if (!row || (row->isCommand() && !row->hasKey() && row->source == BindingSource::System))
         return;
     keysChanged();
     keepFreedKeyOff(*row);
@@ -206,8 +214,14 @@ bool HotkeysModel::disableKey(const KeyCombination& key)
         if (!removeRow(id))
             clearKey(id);
     }
-    if (!isDisabled(key))
-        disabled.append({key, nullptr});
+    // Freed, the key may be off by a system line the holder hid: the user's own line is asked for.
+    for (DisabledKey& d : disabled) {
+        if (d.key == key) {
+            d.source = BindingSource::User;
+            return true;
+        }
+    }
+    disabled.append({key, nullptr});
     return true;
 }
 

@@ -168,6 +168,8 @@ private:
     QHash<int, QVector<Binding>> systemBindings;
     QVector<Binding> systemCommands;
     QSet<KeyCombination> systemKeys;
+    // The system file's Disable lines, also those a line of the user's hides.
+    QHash<KeyCombination, std::shared_ptr<const EntryOrigin>> systemDisabled;
     // The edited file as read: its bytes, lines and entries, which writing patches.
     std::shared_ptr<const HotkeysEntries> base;
     std::shared_ptr<const HotkeysEntries> systemBase;

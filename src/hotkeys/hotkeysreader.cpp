@@ -100,6 +100,8 @@ void HotkeysReader::addEntries(const HotkeysEntries& file, BindingSource source)
                               key, source,   originOf(file, entry, value, edited)};
         if (!edited && isKey && value != disableValue)
             noteSystemBinding(binding);
+        if (!edited && isKey && value == disableValue)
+            fresh.systemDisabled.insert(key, binding.origin);
         // Whoever bound the key first keeps it: the user's file before the system one.
         if (isKey && boundKeys.contains(key))
             continue;

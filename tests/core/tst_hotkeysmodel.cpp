@@ -204,6 +204,9 @@ void TestHotkeysModel::writeBack_data()
         << QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_TOP\nNone|None0=\"xclock\"\n");
     QTest::newRow("a keyless command the system file gives stays the system's when cleared")
         << QByteArray("[ShortCutKeys]\n") << "clear|cmd:sysclock" << QByteArray("[ShortCutKeys]\n");
+    QTest::newRow("a key freed that the system file switches off is off again, by the system's line")
+        << QByteArray("[ShortCutKeys]\nCtrl|Alt|Delete=\"xclock\"\n") << "clear|cmd:xclock"
+        << QByteArray("[ShortCutKeys]\nNone|None0=\"xclock\"\n");
     QTest::newRow("a system command's key cleared: the row stays, on a keyless line of the user's")
         << QByteArray("[ShortCutKeys]\n") << "clear|cmd:xterm"
         << QByteArray("[ShortCutKeys]\nNone|None0=\"xterm\"\nCtrl|Alt|t=\"Disable\"\n");
@@ -221,9 +224,9 @@ void TestHotkeysModel::writeBack()
     HotkeysModel model;
     // The system file binds Alt+F4 in its own spelling and Ctrl+Alt+T to a command, switches
     // Ctrl+Alt+Delete off, and gives a command without a key.
-    QVERIFY(model.loadBytes(
-        file, "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\nNone|None5=sysclock\n",
-        true));
+    const QByteArray system =
+        "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\nNone|None5=sysclock\n";
+    QVERIFY(model.loadBytes(file, system, true));
     // Edits one after the other, separated by ";".
     for (const QString& step : edit.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList words = step.split(QLatin1Char('|'));
@@ -247,8 +250,18 @@ void TestHotkeysModel::writeBack()
 
     QByteArray bytes;
     QString reason;
-    QVERIFY2(model.toBytes(true, &bytes, &reason), qPrintable(reason));
+    Placeholders placeholders;
+    QVERIFY2(model.toBytes(true, &bytes, &reason, &placeholders), qPrintable(reason));
     QCOMPARE(bytes, written);
+    // What is written reads back as what the edits left, as the window shows it.
+    model.givePlaceholders(placeholders);
+    HotkeysModel reread;
+    QVERIFY(reread.loadBytes(bytes, system, true));
+    QStringList shown = listing(model);
+    QStringList read = listing(reread);
+    shown.sort();
+    read.sort();
+    QCOMPARE(read, shown);
 }
 
 void TestHotkeysModel::holder_data()
