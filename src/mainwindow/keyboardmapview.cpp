@@ -270,9 +270,20 @@ bool KeyboardMapView::event(QEvent* event)
         }
         const KeyboardMapModel::Key& key = drawn.at(index);
         const QString name = key.combination.isEmpty() ? key.label : key.combination;
-        QToolTip::showText(help->globalPos(), name + QLatin1String(" — ") + describe(key), this,
-                           keyRect(index));
+        //: A key's tool tip on the keyboard map: the key, then its state and binding.
+        QToolTip::showText(help->globalPos(), tr("%1 — %2").arg(name, describe(key)), this, keyRect(index));
         return true;
+    }
+    // Enter and Space click the focused key, before the window's shortcuts (Edit's Return)
+    // take them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool clicks = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter ||
+                            press->key() == Qt::Key_Space;
+        if (clicks && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current >= 0) {
+            event->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QX11Info>
@@ -668,6 +669,10 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(x->role(), QAccessible::Button);
     QCOMPARE(x->text(QAccessible::Name), QStringLiteral("Ctrl+Alt+X"));
     QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock"));
+    const QPoint onX = map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center();
+    QHelpEvent hover(QEvent::ToolTip, onX, map->mapToGlobal(onX));
+    QApplication::sendEvent(map, &hover);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Ctrl+Alt+X — bound by your file: xclock"));
 
     // A bound key selects its row, even one the filter hides.
     filter(QStringLiteral("ZEMWM_LOCK"));
@@ -684,6 +689,20 @@ void TestMainWindow::keyboardMap()
     QTRY_COMPARE(int(map->keys().at(free).state), int(KeyboardMapModel::State::User));
     action("undoAction")->trigger();
     QTRY_COMPARE(int(map->keys().at(free).state), int(KeyboardMapModel::State::Free));
+    // Enter on the focused key clicks it, though Return is the shortcut of Edit, which a
+    // command row offers.
+    select(QStringLiteral("cmd:xclock"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    map->setFocus();
+    map->setCurrentKey(free);
+    {
+        ModalAnswerer answerer;
+        answerer.onOtherDialog([](QDialog* dialog) { dialog->reject(); });
+        QTest::keyClick(map, Qt::Key_Return);
+    }
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("cmd:xclock"))), QStringLiteral("Ctrl+Alt+Z"));
+    action("undoAction")->trigger();
 
     // The layout changes under the editor (as setxkbmap would, through the core protocol here):
     // the caps follow, German ones with Z and Y swapped and the umlaut keys.
