@@ -52,8 +52,15 @@ ZemKeyboard::ZemKeyboard(xcb_connection_t* connection) : d(std::make_unique<Priv
     d->context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     d->device = xkb_x11_get_core_keyboard_device_id(connection);
     // The map changes are asked for on this connection; a connection Qt shares asks for them too.
-    const uint16_t wanted = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
-    xcb_xkb_select_events(connection, XCB_XKB_ID_USE_CORE_KBD, wanted, 0, wanted, 0xff, 0xff, nullptr);
+    const uint16_t wanted = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY |
+                            XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
+    // Of the state, only the group: the modifiers change with every key pressed.
+    xcb_xkb_select_events_details_t details{};
+    details.affectState = XCB_XKB_STATE_PART_GROUP_STATE;
+    details.stateDetails = XCB_XKB_STATE_PART_GROUP_STATE;
+    xcb_xkb_select_events_aux(connection, XCB_XKB_ID_USE_CORE_KBD, wanted, 0,
+                              XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY, 0xff, 0xff,
+                              &details);
     reload();
 }
 
@@ -78,6 +85,33 @@ bool ZemKeyboard::reload()
     xkb_keymap_unref(d->keymap);
     d->keymap = keymap;
     d->readModifierMapping();
+    groups = ZemKeymap::fromXkb(keymap);
+    return true;
+}
+
+int ZemKeyboard::activeGroup() const
+{
+    if (!d->connection || d->device < 0)
+        return 0;
+    xcb_xkb_get_state_reply_t* reply = xcb_xkb_get_state_reply(
+        d->connection, xcb_xkb_get_state(d->connection, xcb_xkb_device_spec_t(d->device)), nullptr);
+    if (!reply)
+        return 0;
+    const int group = reply->group;
+    free(reply);
+    return group;
+}
+
+bool ZemKeyboard::isGroupChange(const void* event, int* group) const
+{
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if (!d->xkbEvents || (generic->response_type & 0x7f) != d->xkbEvents ||
+        generic->pad0 != XCB_XKB_STATE_NOTIFY)
+        return false;
+    const auto* state = reinterpret_cast<const xcb_xkb_state_notify_event_t*>(generic);
+    if (!(state->changed & XCB_XKB_STATE_PART_GROUP_STATE))
+        return false;
+    *group = state->group;
     return true;
 }
 
@@ -116,25 +150,6 @@ void ZemKeyboard::Private::readModifierMapping()
         }
     }
     free(reply);
-}
-
-QHash<int, ZemKeyboard::Levels> ZemKeyboard::levels() const
-{
-    QHash<int, Levels> result;
-    if (!d->keymap)
-        return result;
-    for (xkb_keycode_t code = xkb_keymap_min_keycode(d->keymap); code <= xkb_keymap_max_keycode(d->keymap);
-         ++code) {
-        const xkb_keysym_t* syms = nullptr;
-        Levels levels;
-        if (xkb_keymap_key_get_syms_by_level(d->keymap, code, 0, 0, &syms) > 0)
-            levels.plain = syms[0];
-        if (xkb_keymap_key_get_syms_by_level(d->keymap, code, 0, 1, &syms) > 0)
-            levels.shifted = syms[0];
-        if (levels.plain)
-            result.insert(int(code), levels);
-    }
-    return result;
 }
 
 bool ZemKeyboard::isMappingChange(const void* event) const
@@ -196,46 +211,4 @@ QVector<bool> ZemKeyboard::heldByOthers(const QVector<QPair<int, int>>& combinat
     }
     xcb_flush(d->connection);
     return held;
-}
-
-QString ZemKeyboard::capLabel(quint32 keysym)
-{
-    static const QHash<quint32, QString> names{
-        {XKB_KEY_Escape, QStringLiteral("Esc")},     {XKB_KEY_BackSpace, QStringLiteral("⌫")},
-        {XKB_KEY_Tab, QStringLiteral("Tab")},        {XKB_KEY_ISO_Left_Tab, QStringLiteral("Tab")},
-        {XKB_KEY_Return, QStringLiteral("Enter")},   {XKB_KEY_KP_Enter, QStringLiteral("Enter")},
-        {XKB_KEY_Caps_Lock, QStringLiteral("Caps")}, {XKB_KEY_Shift_L, QStringLiteral("Shift")},
-        {XKB_KEY_Shift_R, QStringLiteral("Shift")},  {XKB_KEY_Control_L, QStringLiteral("Ctrl")},
-        {XKB_KEY_Control_R, QStringLiteral("Ctrl")}, {XKB_KEY_Alt_L, QStringLiteral("Alt")},
-        {XKB_KEY_Alt_R, QStringLiteral("Alt")},      {XKB_KEY_ISO_Level3_Shift, QStringLiteral("AltGr")},
-        {XKB_KEY_Super_L, QStringLiteral("Super")},  {XKB_KEY_Super_R, QStringLiteral("Super")},
-        {XKB_KEY_Menu, QStringLiteral("Menu")},      {XKB_KEY_space, QStringLiteral("Space")},
-        {XKB_KEY_Print, QStringLiteral("Print")},    {XKB_KEY_Scroll_Lock, QStringLiteral("Scroll")},
-        {XKB_KEY_Pause, QStringLiteral("Pause")},    {XKB_KEY_Insert, QStringLiteral("Ins")},
-        {XKB_KEY_Delete, QStringLiteral("Del")},     {XKB_KEY_Home, QStringLiteral("Home")},
-        {XKB_KEY_End, QStringLiteral("End")},        {XKB_KEY_Prior, QStringLiteral("PgUp")},
-        {XKB_KEY_Next, QStringLiteral("PgDn")},      {XKB_KEY_Left, QStringLiteral("←")},
-        {XKB_KEY_Right, QStringLiteral("→")},        {XKB_KEY_Up, QStringLiteral("↑")},
-        {XKB_KEY_Down, QStringLiteral("↓")},         {XKB_KEY_Num_Lock, QStringLiteral("Num")},
-        {XKB_KEY_KP_Home, QStringLiteral("7")},      {XKB_KEY_KP_Up, QStringLiteral("8")},
-        {XKB_KEY_KP_Prior, QStringLiteral("9")},     {XKB_KEY_KP_Left, QStringLiteral("4")},
-        {XKB_KEY_KP_Begin, QStringLiteral("5")},     {XKB_KEY_KP_Right, QStringLiteral("6")},
-        {XKB_KEY_KP_End, QStringLiteral("1")},       {XKB_KEY_KP_Down, QStringLiteral("2")},
-        {XKB_KEY_KP_Next, QStringLiteral("3")},      {XKB_KEY_KP_Insert, QStringLiteral("0")},
-        {XKB_KEY_KP_Delete, QStringLiteral(",")},
-    };
-    if (names.contains(keysym))
-        return names.value(keysym);
-    if (keysym >= XKB_KEY_F1 && keysym <= XKB_KEY_F35)
-        return QStringLiteral("F%1").arg(keysym - XKB_KEY_F1 + 1);
-    char text[8] = {};
-    if (xkb_keysym_to_utf8(keysym, text, sizeof text) > 1 && QChar(QString::fromUtf8(text).at(0)).isPrint()) {
-        // Caps show capitals, but not where a capital is two letters ("ß" is no "SS").
-        const QString character = QString::fromUtf8(text);
-        const QString capital = character.toUpper();
-        return capital.size() == character.size() ? capital : character;
-    }
-    char name[64] = {};
-    xkb_keysym_get_name(keysym, name, sizeof name);
-    return QString::fromLatin1(name);
 }

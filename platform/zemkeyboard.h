@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zemkeymap.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -9,18 +11,12 @@
 
 struct xcb_connection_t;
 
-// The keyboard of an X display: what the keys of the current layout say, read from the
-// server's keyboard map (XKB), and which key combinations other clients hold grabbed.
+// The keyboard of an X display: what the keys of each layout say, read from the server's
+// keyboard map (XKB), which layout the user types in, and which key combinations other clients
+// hold grabbed.
 class ZemKeyboard
 {
 public:
-    // The keysyms a key gives in the current group, without and with Shift; 0 for none.
-    struct Levels
-    {
-        quint32 plain = 0;
-        quint32 shifted = 0;
-    };
-
     // On a connection of the caller's, which must outlive this object.
     explicit ZemKeyboard(xcb_connection_t* connection);
     ~ZemKeyboard();
@@ -31,11 +27,15 @@ public:
     QString error() const { return reason; }
     // Reads the keymap again, after the server said that it changed.
     bool reload();
-    // Every key's levels by X key code.
-    QHash<int, Levels> levels() const;
+    // Every group of the keymap, as read last.
+    const ZemKeymap& keymap() const { return groups; }
+    // The group the user types in now, asked of the server.
+    int activeGroup() const;
     // Whether an X event (an xcb_generic_event_t) says that the keyboard mapping changed: the
     // core protocol's MappingNotify for the keyboard, or XKB's new-keyboard and map notifies.
     bool isMappingChange(const void* event) const;
+    // Whether an X event says that the user switched to another group, and to which.
+    bool isGroupChange(const void* event, int* group) const;
 
     // Which of the combinations (X key code, ZemModifier bits) another client holds: each is
     // grabbed on the root window with the exact modifiers, and with CapsLock and NumLock added;
@@ -43,11 +43,9 @@ public:
     // at once. All combinations go to the server in one batch.
     QVector<bool> heldByOthers(const QVector<QPair<int, int>>& combinations);
 
-    // How a keysym is shown on a key cap: its character, or a short name.
-    static QString capLabel(quint32 keysym);
-
 private:
     struct Private;
     std::unique_ptr<Private> d;
+    ZemKeymap groups;
     QString reason;
 };

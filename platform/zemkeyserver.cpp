@@ -66,6 +66,27 @@ constexpr KeypadKey keypadOnly[] = {
     {Qt::Key_Equal, XK_KP_Equal},
 };
 
+// Characters beyond Latin-1 (Cyrillic, Greek, Latin Extended...): Qt's key code is the
+// character, capitalised, where the KF5 key server would take the keysym's number for one.
+int letterOfKeysym(KeySym sym)
+{
+    if (sym < 0x100 || (sym >= 0xfd00 && sym <= 0xffff) || sym >= 0x10000000)
+        return 0;
+    const uint32_t ucs = xkb_keysym_to_utf32(uint32_t(sym));
+    if (ucs <= 0xff || !QChar::isPrint(ucs))
+        return 0;
+    const uint upper = QChar::toUpper(ucs);
+    return int(upper);
+}
+
+// And back: the keysym of the small letter, as files write letters.
+quint32 keysymOfLetter(int key)
+{
+    if (key <= 0xff || key >= 0x01000000)
+        return 0;
+    return xkb_utf32_to_keysym(QChar::toLower(uint(key)));
+}
+
 } // namespace
 
 QString ZemKeyServer::KeyQtToKeyStringX(int keyQt)
@@ -79,6 +100,8 @@ QString ZemKeyServer::KeyQtToKeyStringX(int keyQt)
         keyName = "XF86Calculator";
     } else if (const quint32 keypad = (keyQt & Qt::KeypadModifier) ? keysymOfKeyQt(keyQt) : 0) {
         keyName = XKeysymToString(KeySym(keypad));
+    } else if (const quint32 letter = keysymOfLetter(key)) {
+        keyName = XKeysymToString(KeySym(letter));
     } else {
         int sym = 0;
         if (!KKeyServer::keyQtToSymX(keyQt, &sym) || sym == 0)
@@ -150,6 +173,8 @@ int ZemKeyServer::keyQtOf(int modifiers, quint32 keysym)
                                      [&](const KeypadKey& k) { return k.sym == sym; });
     if (keypad != std::end(keypadOnly))
         keyQt = keypad->keyQt | Qt::KeypadModifier;
+    else if (const int letter = letterOfKeysym(sym))
+        keyQt = letter;
     else if (!KKeyServer::symXModXToKeyQt(uint32_t(sym), 0, &keyQt))
         return 0;
     const int key = keyQt & ~int(Qt::KeyboardModifierMask);
@@ -201,6 +226,8 @@ quint32 ZemKeyServer::keysymOfKeyQt(int keyQt)
     }
     if (key == Qt::Key_Calculator)
         return XF86XK_Calculator;
+    if (const quint32 letter = keysymOfLetter(key))
+        return letter;
     int sym = 0;
     if (!KKeyServer::keyQtToSymX(key | (keyQt & Qt::KeypadModifier), &sym))
         return 0;

@@ -9,6 +9,8 @@
 #include "installedprograms.h"
 #include "keyboardmapmodel.h"
 #include "keyforms.h"
+#include "zemkeyboard.h"
+#include "zemkeyserver.h"
 #include "zemmodifiers.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,20 @@ QString missingProgram(const QString& command)
 QString takesTyping(const QString& key)
 {
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
+}
+
+QString notOnKeyboard(quint32 keysym)
+{
+    return HotkeysCheck::tr("no key of this keyboard types %1")
+        .arg(QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym)));
+}
+
+// Whether a key of the keymap types the key's keysym, in some group; so the window manager,
+// which knows a key by what it types, can be asked for it. A key without a keysym is another
+// problem, and a keymap not read is no problem.
+bool isOnKeyboard(const KeyCombination& key, const ZemKeymap* keymap)
+{
+    return !keymap || keymap->isEmpty() || !key.keysym() || !keymap->placesTyping(key.keysym()).isEmpty();
 }
 
 // The catalogue's function whose name is the text in another letter case; empty for none.
@@ -134,7 +150,7 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
     return findings;
 }
 
-int bindingProblems(const Binding& binding)
+int bindingProblems(const Binding& binding, const ZemKeymap* keymap)
 {
     int problems = 0;
     if (binding.isCommand() && !programExists(binding.command))
@@ -149,12 +165,14 @@ int bindingProblems(const Binding& binding)
         problems |= SwallowsTyping;
     if (takesKeyFromPrograms(key))
         problems |= TakenFromPrograms;
+    if (!isOnKeyboard(key, keymap))
+        problems |= NotOnKeyboard;
     return problems;
 }
 
-QVector<Finding> checkBinding(const Binding& binding)
+QVector<Finding> checkBinding(const Binding& binding, const ZemKeymap* keymap)
 {
-    const int problems = bindingProblems(binding);
+    const int problems = bindingProblems(binding, keymap);
     QVector<Finding> findings;
     const int line = binding.origin ? binding.origin->lineNumber : 0;
     const QString key = printableText(QString::fromLocal8Bit(binding.key.file()));
@@ -168,6 +186,24 @@ QVector<Finding> checkBinding(const Binding& binding)
     if (problems & TakenFromPrograms)
         findings.append({QString(), line, false, QStringLiteral("key-taken-from-programs"),
                          takenFromProgramsText(printableText(binding.key.shown()))});
+    if (problems & NotOnKeyboard)
+        findings.append(
+            {QString(), line, false, QStringLiteral("key-not-on-keyboard"), notOnKeyboard(binding.key.keysym())});
+    return findings;
+}
+
+QVector<Finding> checkKeysOnKeyboard(const ZemKeymap& keymap, const HotkeysModel& bindings,
+                                     const QString& editedPath, const QString& systemPath)
+{
+    QVector<Finding> findings;
+    for (const Binding* row : bindings.rows()) {
+        if (!row->hasKey() || isOnKeyboard(row->key, &keymap))
+            continue;
+        const EntryOrigin* origin = row->origin.get();
+        const bool edited = !origin || origin->editedFile;
+        findings.append({edited ? editedPath : systemPath, origin ? origin->lineNumber : 0, false,
+                         QStringLiteral("key-not-on-keyboard"), notOnKeyboard(row->key.keysym())});
+    }
     return findings;
 }
 
@@ -180,7 +216,7 @@ QVector<Finding> checkHeldKeys(ZemKeyboard& keyboard, const HotkeysModel& bindin
             bound.insert(row->key);
     }
     KeyboardMapModel map;
-    map.setLayout(keyboard.levels());
+    map.setKeymap(keyboard.keymap());
     QVector<Finding> findings;
     QSet<KeyCombination> asked = bound;
     for (int modifiers = 0; modifiers <= zemAllModifiers; ++modifiers) {

@@ -31,13 +31,15 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
 
 class HotkeysModel;
 class ZemKeyboard;
+class ZemKeymap;
 struct Binding;
 
 // What is worth telling about one binding as the editor holds it: a key that cannot be read, a
 // command whose program is not installed, a single character without Ctrl, Alt or Meta, a key
 // every program needs bound alone. The
 // findings have no path; their line is the one the binding was read from, if any.
-QVector<Finding> checkBinding(const Binding& binding);
+// With a keymap, a key no key of it types (in any group) is a finding too.
+QVector<Finding> checkBinding(const Binding& binding, const ZemKeymap* keymap = nullptr);
 
 // The same findings as flags, without their texts: cheap enough to ask of thousands of rows
 // after every edit, and to keep for each of them.
@@ -45,9 +47,16 @@ enum BindingProblem {
     UnreadableKey = 0x1,
     MissingProgram = 0x2,
     SwallowsTyping = 0x4,
-    TakenFromPrograms = 0x8
+    TakenFromPrograms = 0x8,
+    NotOnKeyboard = 0x10
 };
-int bindingProblems(const Binding& binding);
+int bindingProblems(const Binding& binding, const ZemKeymap* keymap = nullptr);
+
+// The bindings whose keysym no key of the keymap types, in any of its groups: the window manager
+// cannot be asked for them on this keyboard. Each finding stands on the binding's line, in the
+// edited file or the system file.
+QVector<Finding> checkKeysOnKeyboard(const ZemKeymap& keymap, const HotkeysModel& bindings,
+                                     const QString& editedPath, const QString& systemPath);
 
 // The combinations other programs on the display hold: every key of a PC keyboard under each of
 // the 16 sets of Ctrl, Alt, Shift and Super, asked of the X server one set at a time, except the

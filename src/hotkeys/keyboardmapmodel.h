@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hotkeysmodel.h"
-#include "zemkeyboard.h"
+#include "zemkeymap.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -15,7 +15,10 @@
 // What each key of a keyboard does with the chosen modifiers held: the combination the key
 // recorder would record, and whether the hotkeys files bind it, switch it off, or another program
 // holds it. The keys are those of a PC keyboard of 105 keys (function row, navigation block,
-// keypad), labelled from a table of the layout's keysyms.
+// keypad), labelled with what they type in the chosen group of the keymap. The window manager
+// knows a key by what it types in any group, so a key is bound when a binding names what it
+// types in one of them; a key the recorder would not take alone (a bare letter) shows its
+// binding all the same.
 class KeyboardMapModel
 {
     Q_DECLARE_TR_FUNCTIONS(KeyboardMapModel)
@@ -27,41 +30,68 @@ public:
     {
         int keycode = 0;     // X key code
         QRectF place;        // in key widths, from the top left corner of the keyboard
-        QString label;       // what the key cap says
+        QString label;       // what the key cap says, in the locale's words for named keys
+        QString shortLabel;  // the same where room is short: a symbol or an abbreviation
+        QString name;        // the key's full name, for tool tips ("Page Up")
         KeyCombination key;  // the combination; null when there is none
         QString combination; // the combination in the desktop's words ("Super+E")
         State state = State::NotAShortcut;
         BindingId holder = 0; // the binding of it, where the files bind it
         QString action;       // what the binding does
+        bool problem = false; // the binding on it has a problem
+        bool marked = false;  // the selected row's key, or the one Find key found
     };
 
     KeyboardMapModel();
 
-    // The keys' keysyms by X key code; keys the table lacks are blank.
-    void setLayout(const QHash<int, ZemKeyboard::Levels>& levels);
+    // What the keys type; the group whose symbols the caps show.
+    void setKeymap(const ZemKeymap& keymap);
+    const ZemKeymap& keymap() const { return map; }
+    void setGroup(int group);
+    int group() const { return shownGroup; }
     // ZemModifier bits.
     void setModifiers(int modifiers);
     int modifiers() const { return held; }
     // The combinations other programs hold.
     void setHeldElsewhere(const QSet<KeyCombination>& combinations);
-    // Works out every key's state from the bindings; `actionOf` names a binding's action.
-    void update(const HotkeysModel& bindings, const std::function<QString(const Binding&)>& actionOf);
+    // The combinations to mark (the selected row's, the one Find key found).
+    void setMarked(const QVector<KeyCombination>& combinations) { marks = combinations; }
+    // Works out every key's state from the bindings; `actionOf` names a binding's action and
+    // `hasProblem` says whether its row shows a problem.
+    void update(const HotkeysModel& bindings, const std::function<QString(const Binding&)>& actionOf,
+                const std::function<bool(BindingId)>& hasProblem = nullptr);
 
     const QVector<Key>& keys() const { return all; }
     // The keyboard's size in key widths.
     static QSizeF extent();
     // Which key codes a keyboard of this shape has.
     static QVector<int> keycodes();
-    // The combination a key gives with the modifiers held, as the recorder would record it;
-    // null for keys that make no shortcut alone (modifier keys, a character without Ctrl, Alt
-    // or Super).
+    // The combination a key gives with the modifiers held, as the recorder would record it:
+    // from the first group whose key types a Latin character or a named key, as Qt's shortcuts
+    // do, else from the group shown; null for keys that make no shortcut alone (modifier keys,
+    // a character without Ctrl, Alt or Super).
     KeyCombination combinationOf(int keycode, int modifiers) const;
+    // The key left of a key on the keyboard, 0 for none: to say where a key is.
+    static int keyLeftOf(int keycode);
     // A state as words for the user ("bound by the system file").
     static QString stateText(State state);
+    // What Find key says of a combination: where its key is, what that key types in each group
+    // of the keymap, and who binds it ("Ctrl+Alt+T: the key right of R; types t in English
+    // (US), е in Russian; bound by the system file, line 4"). `heldElsewhere` says whether
+    // another program holds it; the caps are named as `group` shows them.
+    static QString explain(const KeyCombination& key, const ZemKeymap& keymap, int group,
+                           const HotkeysModel& bindings, bool heldElsewhere);
 
 private:
-    QHash<int, ZemKeyboard::Levels> layout;
+    // The key's keysym in a group with the modifiers held, and the modifiers left once Shift
+    // chose a symbol.
+    quint32 keysymOf(int keycode, int group, int modifiers, int* kept) const;
+    int combinationGroup(int keycode) const;
+
+    ZemKeymap map;
+    int shownGroup = 0;
     QSet<KeyCombination> elsewhere;
+    QVector<KeyCombination> marks;
     QVector<Key> all;
     int held = 0;
 };

@@ -512,7 +512,7 @@ QString BindingTree::problemText(const QTreeWidgetItem* row) const
     const Binding* binding = model->find(bindingAt(row));
     QStringList texts;
     if (binding) {
-        for (const Finding& finding : checkBinding(*binding))
+        for (const Finding& finding : checkBinding(*binding, keymap))
             texts << finding.text;
     }
     return texts.join(QLatin1Char('\n'));

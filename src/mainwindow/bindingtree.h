@@ -9,6 +9,7 @@
 #include <QVector>
 
 class QTreeWidget;
+class ZemKeymap;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -78,8 +79,9 @@ public:
     // `problems` holds the flags of each of the model's rows, in the model's order.
     void showProblems(const QVector<int>& problems);
     static bool hasProblems(const QTreeWidgetItem* row);
-    // The findings of a row, as its tool tip tells them.
+    // The findings of a row, as its tool tip tells them; with the display's keymap, once read.
     QString problemText(const QTreeWidgetItem* row) const;
+    void setKeymap(const ZemKeymap* keymap) { this->keymap = keymap; }
     const QVector<SearchRow>& searchRows();
 
     // Shows the rows the filter text matches; a row that stops matching through an edit stays
@@ -128,6 +130,7 @@ private:
     QVector<QString> functionTexts;
     QVector<BindingId> namesakesOf(const Place& place) const;
 
+    const ZemKeymap* keymap = nullptr;
     QHash<const QTreeWidgetItem*, BindingId> idByRow;
     QHash<BindingId, QTreeWidgetItem*> rowById;
     QVector<SearchRow> searched;

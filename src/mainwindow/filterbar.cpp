@@ -92,17 +92,9 @@ void FilterBar::findKey(const QKeySequence& seq)
     QTimer::singleShot(0, this, &FilterBar::resetFindKey);
     edit->setText(shown);
     apply();
-    const Binding* holder = model->find(model->holderOf(key));
-    if (!holder && model->isDisabled(key))
-        emit found(tr("%1 is disabled").arg(shown));
-    else if (!holder && heldElsewhere && heldElsewhere(key))
-        emit found(tr("%1 is held by another program on this display").arg(shown));
-    else if (!holder)
-        emit found(tr("%1 is free").arg(shown));
-    else if (holder->source == BindingSource::System)
-        emit found(tr("%1 is taken from the system file").arg(shown));
-    else
-        emit found(QString());
+    emit keySought(key);
+    if (explainKey)
+        emit found(explainKey(key));
 }
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event)

@@ -31,19 +31,17 @@ public:
     void clear();
     // What the tree shows of the filter: `shown` of `total` rows while one is active.
     void showCount(int shown, int total, bool filtering);
-    // Find key also tells whether another program holds a free combination.
-    void setHeldElsewhere(std::function<bool(const KeyCombination&)> test)
-    {
-        heldElsewhere = std::move(test);
-    }
+    // What Find key says of a combination it found (where its key is, who binds it).
+    void setExplain(std::function<QString(const KeyCombination&)> explain) { explainKey = std::move(explain); }
 
 signals:
     // The rows the text matches are to be shown.
     void filterChanged(const QString& text);
     // Down in the field: the first row shown is to take the focus.
     void rowsWanted();
-    // What Find key found out, for the status bar.
+    // What Find key found out, for the status bar, and the combination it looked up.
     void found(const QString& message);
+    void keySought(const KeyCombination& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,5 +55,5 @@ private:
     KKeySequenceWidget* findKeyWidget = nullptr;
     QLabel* count = nullptr;
     QTimer* timer = nullptr;
-    std::function<bool(const KeyCombination&)> heldElsewhere;
+    std::function<QString(const KeyCombination&)> explainKey;
 };

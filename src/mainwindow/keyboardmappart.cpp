@@ -1,21 +1,36 @@
 #include "keyboardmappart.h"
 
+#include "displaykeyboard.h"
 #include "keyboardmapview.h"
-#include "keyforms.h"
-#include "zemkeyserver.h"
 #include "zemmodifiers.h"
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QX11Info>
 
-KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings)
-    : QObject(window), bindings(bindings)
+namespace {
+
+// A modifier's name in the locale's words, as the tree writes it ("Strg" in German).
+QString toggleName(const ZemModifierName& modifier)
+{
+    QString name = QKeySequence(int(modifier.qt)).toString(QKeySequence::NativeText);
+    if (name.endsWith(QLatin1Char('+')))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings, DisplayKeyboard* keyboard)
+    : QObject(window), bindings(bindings), keyboard(keyboard)
 {
     //: The title of the dock with the drawn keyboard.
     dockWidget = new QDockWidget(tr("Keyboard"), window);
@@ -24,17 +39,16 @@ KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindin
     // Hidden at first start; the window's saved state says otherwise later.
     dockWidget->hide();
     connect(dockWidget, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible) {
-            build();
-            refresh();
-        }
+        if (!visible)
+            return;
+        build();
+        // What other programs hold may have changed while the map was hidden.
+        probed = -1;
+        refresh();
     });
-}
-
-KeyboardMapPart::~KeyboardMapPart()
-{
-    if (keyboard)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    window->installEventFilter(this);
+    connect(keyboard, &DisplayKeyboard::keymapChanged, this, &KeyboardMapPart::followKeymap);
+    connect(keyboard, &DisplayKeyboard::activeGroupChanged, this, &KeyboardMapPart::chooseGroup);
 }
 
 void KeyboardMapPart::build()
@@ -48,9 +62,15 @@ void KeyboardMapPart::build()
     Q_UNUSED(factoryInstalled);
     auto* contents = new QWidget(dockWidget);
     auto* layout = new QVBoxLayout(contents);
-    auto* modifiers = new QHBoxLayout;
+    auto* controls = new QHBoxLayout;
+    groups = new QComboBox(contents);
+    groups->setObjectName(QStringLiteral("keyboardGroup"));
+    //: Spoken by screen readers for the choice of keyboard layout above the map.
+    groups->setAccessibleName(tr("Layout"));
+    connect(groups, QOverload<int>::of(&QComboBox::activated), this, &KeyboardMapPart::chooseGroup);
+    controls->addWidget(groups);
     for (const ZemModifierName& modifier : zemModifierNames) {
-        auto* toggle = new QCheckBox(QLatin1String(modifier.name), contents);
+        auto* toggle = new QCheckBox(toggleName(modifier), contents);
         toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(modifier.name));
         toggle->setProperty("modifier", int(modifier.bit));
         connect(toggle, &QCheckBox::toggled, this, [this] {
@@ -61,32 +81,88 @@ void KeyboardMapPart::build()
             refresh();
         });
         toggles << toggle;
-        modifiers->addWidget(toggle);
+        controls->addWidget(toggle);
     }
-    modifiers->addStretch(1);
-    layout->addLayout(modifiers);
+    controls->addStretch(1);
+    //: Asks the display again which keys other programs hold.
+    auto* again = new QPushButton(tr("Refresh"), contents);
+    again->setObjectName(QStringLiteral("keyboardRefresh"));
+    connect(again, &QPushButton::clicked, this, [this] {
+        probed = -1;
+        refresh();
+    });
+    controls->addWidget(again);
+    layout->addLayout(controls);
     mapView = new KeyboardMapView(contents);
     layout->addWidget(mapView, 1);
     dockWidget->setWidget(contents);
     connect(mapView, &KeyboardMapView::keyActivated, this, &KeyboardMapPart::activate);
 
-    ensureKeyboard();
-    model.setLayout(keyboard->levels());
+    // Without a display the map is blank, and says nothing false.
+    if (keyboard->isRead())
+        followKeymap();
+    else
+        keyboard->ensure();
 }
 
-void KeyboardMapPart::ensureKeyboard()
+void KeyboardMapPart::followKeymap()
 {
-    if (keyboard)
+    model.setKeymap(keyboard->keymap());
+    model.setGroup(keyboard->activeGroup());
+    probed = -1;
+    showGroups();
+    refresh();
+}
+
+void KeyboardMapPart::showGroups()
+{
+    if (!groups)
         return;
-    keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    const QSignalBlocker quiet(groups);
+    groups->clear();
+    groups->addItems(model.keymap().groupNames());
+    groups->setCurrentIndex(model.group());
+    // One layout needs no choice.
+    groups->setVisible(groups->count() > 1);
+}
+
+void KeyboardMapPart::chooseGroup(int group)
+{
+    model.setGroup(group);
+    if (groups) {
+        const QSignalBlocker quiet(groups);
+        groups->setCurrentIndex(model.group());
+    }
+    refresh();
 }
 
 void KeyboardMapPart::chooseModifiers(int modifiers)
 {
     build();
-    for (QCheckBox* toggle : qAsConst(toggles))
+    for (QCheckBox* toggle : qAsConst(toggles)) {
+        const QSignalBlocker quiet(toggle);
         toggle->setChecked(modifiers & toggle->property("modifier").toInt());
+    }
+    model.setModifiers(modifiers);
+    refresh();
+}
+
+void KeyboardMapPart::mark(const QVector<KeyCombination>& keys)
+{
+    model.setMarked(keys);
+    if (!mapView || !dockWidget->isVisible())
+        return;
+    // The first key shows under its own modifiers, with Shift where its keysym needs it.
+    const KeyCombination first = keys.value(0);
+    if (first.keysym()) {
+        const QVector<ZemKeymap::Place> places = model.keymap().placesTyping(first.keysym());
+        const bool shifted = !places.isEmpty() && places.first().level == 1 &&
+                             !model.combinationOf(places.first().keycode, first.modifiers()).isNull();
+        const int wanted = first.modifiers() | (shifted ? ZemShift : 0);
+        if (wanted != model.modifiers())
+            return chooseModifiers(wanted);
+    }
+    refresh();
 }
 
 void KeyboardMapPart::refresh()
@@ -95,7 +171,7 @@ void KeyboardMapPart::refresh()
         return;
     if (probed != model.modifiers())
         probeHeldKeys();
-    model.update(*bindings, nameOf);
+    model.update(*bindings, nameOf, hasProblem);
     mapView->showKeys(model.keys(), isShown);
 }
 
@@ -103,6 +179,8 @@ void KeyboardMapPart::probeHeldKeys()
 {
     // The keys the files bind are the window manager's by design: only the others are asked.
     probed = model.modifiers();
+    if (!keyboard->ensure())
+        return model.setHeldElsewhere({});
     QVector<QPair<int, int>> combinations;
     QVector<KeyCombination> keys;
     for (int keycode : KeyboardMapModel::keycodes()) {
@@ -121,22 +199,14 @@ void KeyboardMapPart::probeHeldKeys()
     model.setHeldElsewhere(elsewhere);
 }
 
-bool KeyboardMapPart::isHeldElsewhere(const KeyCombination& key)
+bool KeyboardMapPart::eventFilter(QObject* watched, QEvent* event)
 {
-    // Asked before a recorded key is given: the keyboard alone, without drawing the map.
-    ensureKeyboard();
-    // The key that gives the keysym, and the modifiers with it, Shift where the keysym needs it.
-    const quint32 keysym = key.keysym();
-    if (!keysym)
-        return false;
-    const QHash<int, ZemKeyboard::Levels> levels = keyboard->levels();
-    for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
-        if (it.value().plain == keysym || it.value().shifted == keysym) {
-            const int withShift = it.value().plain == keysym ? key.modifiers() : key.modifiers() | ZemShift;
-            return keyboard->heldByOthers({{it.key(), withShift}}).value(0);
-        }
+    // Back in the window, the user may have started or quit programs that hold keys.
+    if (event->type() == QEvent::WindowActivate && mapView && dockWidget->isVisible()) {
+        probed = -1;
+        refresh();
     }
-    return false;
+    return QObject::eventFilter(watched, event);
 }
 
 void KeyboardMapPart::activate(int index)
@@ -147,17 +217,4 @@ void KeyboardMapPart::activate(int index)
         emit rowChosen(key.holder);
     else if (key.state != State::NotAShortcut)
         emit keyChosen(key.key);
-}
-
-bool KeyboardMapPart::nativeEventFilter(const QByteArray& eventType, void* message, long*)
-{
-    if (eventType != "xcb_generic_event_t" || !keyboard || !keyboard->isMappingChange(message))
-        return false;
-    // The layout changed under the editor: the caps, and what each key gives, follow.
-    keyboard->reload();
-    if (mapView)
-        model.setLayout(keyboard->levels());
-    probed = -1;
-    refresh();
-    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "bindingsdocument.h"
 #include "bindingtree.h"
+#include "displaykeyboard.h"
 #include "filecommands.h"
 #include "filterbar.h"
 #include "keyboardmappart.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,14 +69,20 @@ void KeysConfForm::createParts()
     keyWidget = keyPanel->recorder();
     noKeyRadio = keyPanel->clearRadio();
     mainLayout->addWidget(keyPanel);
-    keyboardMap = new KeyboardMapPart(this, bindings);
+    keyboard = new DisplayKeyboard(this);
+    keyboardMap = new KeyboardMapPart(this, bindings, keyboard);
     keyboardMap->setNames([this](const Binding& binding) { return bindingTree->actionText(binding.id); });
     keyboardMap->setShown([this](BindingId id) { return bindingTree->isShown(id); });
-    const auto heldElsewhere = [this](const KeyCombination& key) {
-        return keyboardMap->isHeldElsewhere(key);
-    };
-    filterBar->setHeldElsewhere(heldElsewhere);
-    keyPanel->setHeldElsewhere(heldElsewhere);
+    keyboardMap->setProblems([this](BindingId id) {
+        const QTreeWidgetItem* row = bindingTree->rowOf(id);
+        return row && BindingTree::hasProblems(row);
+    });
+    keyPanel->setHeldElsewhere([this](const KeyCombination& key) { return keyboard->isHeldElsewhere(key); });
+    filterBar->setExplain([this](const KeyCombination& key) {
+        keyboard->ensure();
+        return KeyboardMapModel::explain(key, keyboard->keymap(), keyboard->activeGroup(), doc->bindings(),
+                                         keyboard->isHeldElsewhere(key));
+    });
     problems = new ProblemsPart(doc->file(), this);
     // Permanent widgets: no message of the status bar hides them.
     statusBar()->addPermanentWidget(filterBar->countLabel());
@@ -140,6 +148,16 @@ void KeysConfForm::connectParts()
     connect(filterBar, &FilterBar::filterChanged, bindingTree, &BindingTree::applyFilter);
     connect(filterBar, &FilterBar::rowsWanted, bindingTree, &BindingTree::focusFirstRow);
     connect(filterBar, &FilterBar::found, this, &KeysConfForm::tell);
+    connect(filterBar, &FilterBar::keySought, this, [this](const KeyCombination& key) {
+        sought = key;
+        markKeys();
+    });
+    connect(keyboard, &DisplayKeyboard::keymapChanged, this, [this] {
+        // Once read, a binding no key of the keyboard types shows as a problem.
+        problems->setKeymap(&keyboard->keymap());
+        bindingTree->setKeymap(&keyboard->keymap());
+        problems->refresh();
+    });
     connect(bindingTree, &BindingTree::filtered, this, [this](int shown, int total, bool filtering) {
         filterBar->showCount(shown, total, filtering);
         // The faint keys are those of the rows the filter hides now.
@@ -179,6 +197,8 @@ bool KeysConfForm::init(QString filepath)
     const bool loaded = loadFile(filepath);
     doc->setStartupPath(filepath);
     restoreWindowState(this, keysTree);
+    // The keyboard is read once the window is up: a start does not wait for it.
+    QTimer::singleShot(0, keyboard, &DisplayKeyboard::ensure);
     return loaded;
 }
 
@@ -217,9 +237,21 @@ void KeysConfForm::bindingsLoaded()
 
 QTreeWidgetItem* KeysConfForm::setActionsEnabled(QTreeWidgetItem* item)
 {
+    markKeys();
     const BindingTree::RowKind kind = bindingTree->kindOf(item);
     menus->offerRowCommands(kind);
     return kind == BindingTree::RowKind::None ? nullptr : item;
+}
+
+void KeysConfForm::markKeys()
+{
+    const Binding* selected = doc->bindings().find(currentBinding());
+    QVector<KeyCombination> marks;
+    if (selected && selected->hasKey())
+        marks << selected->key;
+    if (!sought.isNull())
+        marks << sought;
+    keyboardMap->mark(marks);
 }
 
 void KeysConfForm::slotPopupMenu(QTreeWidgetItem* item, QPoint point, int)

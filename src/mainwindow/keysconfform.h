@@ -10,6 +10,7 @@
 
 class BindingTree;
 class BindingsDocument;
+class DisplayKeyboard;
 class FileCommands;
 class FilterBar;
 class KeyPanel;
@@ -108,6 +109,8 @@ private:
     QTreeWidgetItem* targetRow() const;
     BindingId bindingAt(const QTreeWidgetItem* row) const;
     BindingId currentBinding() const;
+    // The map marks the selected row's key and the one Find key looked up last.
+    void markKeys();
     // The one place that speaks to the status bar; an empty message clears it.
     void tell(const QString& message);
     // The one place that writes currentFile: the document made another file current.
@@ -141,6 +144,8 @@ private:
     FileCommands* files = nullptr;
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
+    DisplayKeyboard* keyboard = nullptr;
+    KeyCombination sought;
     KeyboardMapPart* keyboardMap = nullptr;
     ProblemsPart* problems = nullptr;
 

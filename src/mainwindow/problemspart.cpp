@@ -20,7 +20,7 @@ void ProblemsPart::refresh()
     QVector<int> problems(bindings.size());
     int withProblems = 0;
     for (int i = 0; i < bindings.size(); ++i) {
-        problems[i] = bindingProblems(*bindings.at(i));
+        problems[i] = bindingProblems(*bindings.at(i), keymap);
         withProblems += problems.at(i) != 0;
     }
     emit found(problems);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class EditedFile;
+class ZemKeymap;
 class QLabel;
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     // the edited file as it is on disk after a write.
     void readFiles(bool editedFileWritten);
     QLabel* countLabel() const { return count; }
+    // The display's keymap, once read: a binding no key of it types is a problem then.
+    void setKeymap(const ZemKeymap* keymap) { this->keymap = keymap; }
 
 signals:
     // The flags of each of the bindings' rows, in the bindings' order.
@@ -37,6 +40,7 @@ private:
     void showCount(int rowProblems);
 
     const EditedFile* file;
+    const ZemKeymap* keymap = nullptr;
     QLabel* count;
     QVector<Finding> withoutRow;
 };

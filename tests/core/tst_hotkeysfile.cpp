@@ -99,8 +99,12 @@ void TestHotkeysFile::keyForms_data()
                                        {"Meta+Ctrl+Alt+Shift+Del", "Ctrl|Alt|Shift|Super|Delete"},
                                        {"Volume Mute", "None|XF86AudioMute"},
                                        {"Calculator", "None|XF86Calculator"},
-                                       {"None3", "None|None3"}})
-        QTest::newRow(stored) << QString::fromLatin1(stored) << QString::fromLatin1(file);
+                                       {"None3", "None|None3"},
+                                       // Letters beyond Latin-1 are the characters they type.
+                                       {"Meta+В", "Super|Cyrillic_ve"},
+                                       {"Ctrl+Alt+Ě", "Ctrl|Alt|ecaron"},
+                                       {"Ctrl+Α", "Ctrl|Greek_alpha"}})
+        QTest::newRow(stored) << QString::fromUtf8(stored) << QString::fromLatin1(file);
 }
 
 void TestHotkeysFile::keyForms()

@@ -601,7 +601,7 @@ void TestMainWindow::filterAndFindKey()
     form->findChild<KKeySequenceWidget*>(QStringLiteral("findKeyWidget"))
         ->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+Y")), KKeySequenceWidget::NoValidate);
     QCOMPARE(filter->text(), QStringLiteral("Ctrl+Alt+Y"));
-    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Y is free"));
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Y: the key right of T; free"));
 }
 
 void TestMainWindow::undoRedo_data()
@@ -797,9 +797,9 @@ void TestMainWindow::heldByAnotherProgram()
     auto* findKey = form->findChild<KKeySequenceWidget*>(QStringLiteral("findKeyWidget"));
     emit findKey->keySequenceChanged(QKeySequence(QStringLiteral("Ctrl+Alt+Y")));
     QCOMPARE(form->statusBar()->currentMessage(),
-             QStringLiteral("Ctrl+Alt+Y is held by another program on this display"));
+             QStringLiteral("Ctrl+Alt+Y: the key right of T; held by another program on this display"));
     emit findKey->keySequenceChanged(QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
-    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Z is free"));
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Ctrl+Alt+Z: the key right of <; free"));
     form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"))->show();
     KeyboardMapView* map = shownMap();
     QVERIFY(map);
