@@ -13,6 +13,11 @@ namespace {
 
 using State = KeyboardMapModel::State;
 
+QString capLabelFitting(const KeyboardMapModel::Key& key, const QFontMetrics& metrics, int room)
+{
+    return metrics.horizontalAdvance(key.label) <= room ? key.label : key.shortLabel;
+}
+
 const int legendHeight = 24;
 const int margin = 4;
 
@@ -74,7 +79,9 @@ void KeyboardMapView::showKeys(const QVector<KeyboardMapModel::Key>& keys,
 QString KeyboardMapView::describe(const KeyboardMapModel::Key& key)
 {
     const QString state = KeyboardMapModel::stateText(key.state);
-    return key.action.isEmpty() ? state : tr("%1: %2").arg(state, key.action);
+    const QString described = key.action.isEmpty() ? state : tr("%1: %2").arg(state, key.action);
+    //: A key on the keyboard map whose binding's row shows a problem.
+    return key.problem ? tr("%1 (a problem: see its row)").arg(described) : described;
 }
 
 double KeyboardMapView::scale() const
@@ -96,8 +103,9 @@ QRect KeyboardMapView::keyRect(int index) const
 QSize KeyboardMapView::sizeHint() const
 {
     const QSizeF size = KeyboardMapModel::extent();
-    // Small enough to leave the tree its room in the first start's 800x600.
-    const int unit = fontMetrics().height() * 5 / 4;
+    // Keys wide enough for their names ("Home", "Enter" at the font's size), small enough to
+    // leave the tree its room in the first start's 800x600.
+    const int unit = fontMetrics().height() * 8 / 5;
     return QSize(int(size.width() * unit) + 2 * margin,
                  int(size.height() * unit) + 2 * margin + legendHeight);
 }
@@ -113,7 +121,7 @@ void KeyboardMapView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
-    font.setPixelSize(qMax(8, int(scale() * 0.36)));
+    font.setPixelSize(qMax(8, int(scale() * 0.34)));
     painter.setFont(font);
     for (int i = 0; i < drawn.size(); ++i)
         paintKey(painter, i);
@@ -138,21 +146,31 @@ void KeyboardMapView::paintKey(QPainter& painter, int index) const
             painter.drawRoundedRect(rect, 3, 3);
         }
     }
-    const bool muted = key.state == State::NotAShortcut;
+    const bool muted = key.state == State::NotAShortcut && !key.marked;
     painter.setPen(palette().color(muted ? QPalette::Disabled : QPalette::Active, QPalette::Text));
-    // A long name ("Pause", "Enter") is drawn smaller rather than cut.
+    // The cap's name where it fits, else its symbol or abbreviation, drawn smaller if need be,
+    // never cut: the tool tip has the full name.
     const QFont capFont = painter.font();
+    const QString label = capLabelFitting(key, painter.fontMetrics(), rect.width() - 6);
     const int room = rect.width() - 6;
-    const int wide = painter.fontMetrics().horizontalAdvance(key.label);
+    const int wide = painter.fontMetrics().horizontalAdvance(label);
     if (wide > room && room > 0) {
         QFont smaller = painter.font();
-        smaller.setPixelSize(qMax(6, smaller.pixelSize() * room / wide));
+        smaller.setPixelSize(qMax(5, smaller.pixelSize() * room / wide));
         painter.setFont(smaller);
     }
-    painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, key.label);
+    painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop, label);
     painter.setFont(capFont);
     if (!look.mark.isEmpty())
         painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignRight | Qt::AlignBottom, look.mark);
+    if (key.problem)
+        painter.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("⚠"));
+    if (key.marked) {
+        // The selected row's key and Find key's stand out by a frame, in every colour scheme.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 3, 3);
+    }
     if (index == current && hasFocus()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -269,7 +287,7 @@ bool KeyboardMapView::event(QEvent* event)
             return true;
         }
         const KeyboardMapModel::Key& key = drawn.at(index);
-        const QString name = key.combination.isEmpty() ? key.label : key.combination;
+        const QString name = key.combination.isEmpty() ? key.name : key.combination;
         //: A key's tool tip on the keyboard map: the key, then its state and binding.
         QToolTip::showText(help->globalPos(), tr("%1 — %2").arg(name, describe(key)), this, keyRect(index));
         return true;
@@ -347,7 +365,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return key().combination.isEmpty() ? key().label : key().combination;
+            return key().combination.isEmpty() ? key().name : key().combination;
         if (t == QAccessible::Description)
             return KeyboardMapView::describe(key());
         return QString();

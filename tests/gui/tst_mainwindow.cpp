@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,9 @@
 #include <QtTest>
 
 #include <xcb/xcb.h>
+#define explicit xcb_explicit
+#include <xcb/xkb.h>
+#undef explicit
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -92,6 +96,7 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void keyboardMap();
+    void keyboardLayouts();
     void problemsOnRows();
     void heldByAnotherProgram();
 
@@ -668,11 +673,12 @@ void TestMainWindow::keyboardMap()
     QAccessibleInterface* x = keyboard->child(keyNamed(QStringLiteral("Ctrl+Alt+X")));
     QCOMPARE(x->role(), QAccessible::Button);
     QCOMPARE(x->text(QAccessible::Name), QStringLiteral("Ctrl+Alt+X"));
-    QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock"));
+    // xclock is not installed here: the key says its row has a problem.
+    QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock (a problem: see its row)"));
     const QPoint onX = map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center();
     QHelpEvent hover(QEvent::ToolTip, onX, map->mapToGlobal(onX));
     QApplication::sendEvent(map, &hover);
-    QCOMPARE(QToolTip::text(), QStringLiteral("Ctrl+Alt+X — bound by your file: xclock"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Ctrl+Alt+X — bound by your file: xclock (a problem: see its row)"));
 
     // A bound key selects its row, even one the filter hides.
     filter(QStringLiteral("ZEMWM_LOCK"));
@@ -742,6 +748,54 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(labelOf(47), QStringLiteral("Ö"));
     change(us);
     QTRY_COMPARE(labelOf(29), QStringLiteral("Y"));
+}
+
+void TestMainWindow::keyboardLayouts()
+{
+    // Two layouts, set while this test's connection keeps the server's keymap (Xvfb resets it
+    // when its last client leaves).
+    const auto setLayouts = [](const QString& layouts) {
+        return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) == 0;
+    };
+    const auto restore = qScopeGuard([&] { setLayouts(QStringLiteral("us")); });
+    form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"))->show();
+    KeyboardMapView* map = shownMap();
+    QVERIFY(map);
+    chooseCtrlAlt();
+    QVERIFY(setLayouts(QStringLiteral("us,ru")));
+    auto* layouts = form->findChild<QComboBox*>(QStringLiteral("keyboardGroup"));
+    QTRY_COMPARE(layouts->itemText(1), QStringLiteral("Russian"));
+    QCOMPARE(layouts->count(), 2);
+    QVERIFY(layouts->isVisible());
+    const auto keyAt = [map](int keycode) {
+        for (const KeyboardMapModel::Key& key : map->keys()) {
+            if (key.keycode == keycode)
+                return key;
+        }
+        return KeyboardMapModel::Key();
+    };
+    QCOMPARE(keyAt(53).label, QStringLiteral("X"));
+    // The user switches to Russian: the caps follow, and the key bound by its Latin letter
+    // is bound still.
+    xcb_connection_t* connection = QX11Info::connection();
+    xcb_xkb_latch_lock_state(connection, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, 1, 0, 0, 0);
+    xcb_flush(connection);
+    QTRY_COMPARE(keyAt(53).label, QStringLiteral("Ч"));
+    QCOMPARE(layouts->currentIndex(), 1);
+    QCOMPARE(keyAt(53).action, QStringLiteral("xclock"));
+    // A layout chosen in the list shows until the next switch.
+    const auto lockGroup = [connection](uint8_t group) {
+        xcb_xkb_latch_lock_state(connection, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, group, 0, 0, 0);
+        xcb_flush(connection);
+    };
+    emit layouts->activated(0);
+    QCOMPARE(keyAt(53).label, QStringLiteral("X"));
+    lockGroup(0);
+    lockGroup(1);
+    QTRY_COMPARE(keyAt(53).label, QStringLiteral("Ч"));
+    lockGroup(0);
+    QVERIFY(setLayouts(QStringLiteral("us")));
+    QTRY_VERIFY(!layouts->isVisible());
 }
 
 void TestMainWindow::problemsOnRows()
