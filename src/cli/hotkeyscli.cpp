@@ -234,7 +234,8 @@ private:
     std::thread watch;
 };
 
-// The keys other programs on $DISPLAY hold, among those the user's merged bindings leave free.
+// What $DISPLAY says of the user's merged bindings: those no key of its keyboard types, and the
+// keys other programs hold among those the bindings leave free.
 int checkDisplay(QVector<Finding>* findings, QTextStream& err)
 {
     const DisplayDeadline deadline;
@@ -251,8 +252,10 @@ int checkDisplay(QVector<Finding>* findings, QTextStream& err)
         return Failed;
     }
     HotkeysModel model;
-    if (!loadBindings(model, targetOf(QString()), err))
+    const Target target = targetOf(QString());
+    if (!loadBindings(model, target, err))
         return Failed;
+    *findings += checkKeysOnKeyboard(keyboard.keymap(), model, target.path, systemHotkeysFilePath());
     *findings += checkHeldKeys(keyboard, model, QString::fromLocal8Bit(qgetenv("DISPLAY")));
     return 0;
 }

@@ -480,13 +480,23 @@ void TestCli::heldByAnotherProgram()
     other.start(QStringLiteral(GRABKEY_BINARY), {QStringLiteral("29:12")});
     QVERIFY(other.waitForReadyRead(5000));
     QCOMPARE(other.readLine(), QByteArray("grabbed\n"));
+    // And the user binds a key no key of this (US) keyboard types.
+    write(QStringLiteral("user/keyshortcutrc"), "Alt|F5=ZEMWM_LOCK\nCtrl|Alt|odiaeresis=\"sh -c true\"\n");
     QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--display"), QStringLiteral("--json")}, true), 1);
     const QJsonArray findings = QJsonDocument::fromJson(out).array();
     QJsonArray held;
+    QJsonArray absent;
     for (const QJsonValue& finding : findings) {
         if (finding.toObject().value("code") == QLatin1String("held-by-other-program"))
             held.append(finding);
+        if (finding.toObject().value("code") == QLatin1String("key-not-on-keyboard"))
+            absent.append(finding);
     }
+    QCOMPARE(absent, (QJsonArray{QJsonObject{{"file", dir.filePath(QStringLiteral("user/keyshortcutrc"))},
+                                             {"line", 3},
+                                             {"severity", "warning"},
+                                             {"code", "key-not-on-keyboard"},
+                                             {"message", "no key of this keyboard types odiaeresis"}}}));
     // Only that key: those nobody grabbed are free, and those the files bind are not asked.
     QCOMPARE(held.size(), 1);
     QCOMPARE(held.at(0).toObject(),
