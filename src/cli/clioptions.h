@@ -25,6 +25,8 @@ struct CliOptions
     bool all = false;
     bool display = false;
     QString file;
+    QString layout;    // sheet: XKB layout codes
+    QString modifiers; // sheet: the modifier sets to draw, parted by commas
     QStringList words; // the command and its arguments
     QString error;
 };

@@ -13,6 +13,7 @@
 #include "hotkeysfile.h"
 #include "hotkeyslines.h"
 #include "hotkeysmodel.h"
+#include "keyboardsheet.h"
 #include "keyforms.h"
 #include "safefile.h"
 #include "zemwmcommand.h"
@@ -48,6 +49,7 @@ const char usage[] = "Usage: zem-hotkeys list [--json] [FILE]\n"
                      "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
                      "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
                      "       zem-hotkeys apply [FILE]\n"
+                     "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf\n"
                      "       zem-hotkeys --help | --version\n"
                      "WRITING-OPTIONS: --dry-run, --diff, --json\n";
 
@@ -58,6 +60,18 @@ Options parse(const QStringList& arguments)
     Options options;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
+        // An option with a value, as "--name value" or "--name=value".
+        const auto valued = [&](const QString& name, QString* value, const QString& missing) {
+            if (argument.startsWith(name + QLatin1Char('=')))
+                *value = argument.mid(name.size() + 1);
+            else if (argument != name)
+                return false;
+            else if (i + 1 < arguments.size())
+                *value = arguments.at(++i);
+            if (value->isEmpty())
+                options.error = missing;
+            return true;
+        };
         if (argument == QLatin1String("--")) {
             options.words << arguments.mid(i + 1);
             break;
@@ -80,15 +94,12 @@ Options parse(const QStringList& arguments)
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
             options.version = true;
-        } else if (argument.startsWith(QLatin1String("--file="))) {
-            options.file = argument.mid(7);
-            if (options.file.isEmpty())
-                options.error = ZemHotkeys::tr("--file needs a file name");
-        } else if (argument == QLatin1String("--file")) {
-            if (i + 1 < arguments.size())
-                options.file = arguments.at(++i);
-            else
-                options.error = ZemHotkeys::tr("--file needs a file name");
+        } else if (valued(QStringLiteral("--file"), &options.file, ZemHotkeys::tr("--file needs a file name")) ||
+                   valued(QStringLiteral("--layout"), &options.layout,
+                          ZemHotkeys::tr("--layout needs keyboard layouts, as in us,ru")) ||
+                   valued(QStringLiteral("--modifiers"), &options.modifiers,
+                          ZemHotkeys::tr("--modifiers needs modifier sets, as in Ctrl+Alt,Super"))) {
+            continue;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             options.error = ZemHotkeys::tr("unknown option %1").arg(argument);
         } else {
@@ -260,6 +271,61 @@ int checkDisplay(QVector<Finding>* findings, QTextStream& err)
     return 0;
 }
 
+// A keyboard sheet to print: the layouts named, or the display's.
+int sheetCommand(const Options& options, QTextStream& err)
+{
+    if (options.words.size() < 2 || options.words.size() > 3)
+        return UsageError;
+    const QString outPath = options.words.last();
+    const QString suffix = QFileInfo(outPath).suffix().toLower();
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")) {
+        err << "zem-hotkeys: " << ZemHotkeys::tr("the sheet is written as .svg or .pdf, by the file's name") << '\n';
+        return UsageError;
+    }
+    ZemKeymap keymap;
+    QString reason;
+    if (!options.layout.isEmpty()) {
+        keymap = ZemKeymap::fromLayoutCodes(options.layout, &reason);
+    } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        const DisplayDeadline deadline;
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
+        ZemKeyboard keyboard(connection);
+        keymap = keyboard.keymap();
+        reason = printableText(QString::fromLocal8Bit(qgetenv("DISPLAY"))) + QLatin1String(": ") + keyboard.error();
+    } else {
+        reason = ZemHotkeys::tr("no keyboard layout: name one with --layout, or run on a display");
+    }
+    if (keymap.isEmpty()) {
+        err << "zem-hotkeys: " << reason << '\n';
+        return Failed;
+    }
+    HotkeysModel model;
+    const Target target = targetOf(options.words.size() == 3 ? options.words.at(1) : QString());
+    if (!loadBindings(model, target, err))
+        return Failed;
+    const KeyboardSheet sheet(model, keymap, QFileInfo(target.path).fileName());
+    QVector<int> sets;
+    if (options.modifiers.isEmpty())
+        sets = sheet.setsWithBindings();
+    for (const QString& text : options.modifiers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int set = KeyboardSheet::setOfText(text);
+        if (set < 0) {
+            err << "zem-hotkeys: " << ZemHotkeys::tr("%1 names no modifiers").arg(printableText(text)) << '\n';
+            return UsageError;
+        }
+        if (!sets.contains(set))
+            sets << set;
+    }
+    if (!sheet.write(outPath, sets, &reason)) {
+        err << "zem-hotkeys: " << printableText(outPath) << ": " << reason << '\n';
+        return Failed;
+    }
+    //: After zem-hotkeys sheet: the file written, and how many keyboards it holds.
+    err << ZemHotkeys::tr("%1: %n keyboard(s) drawn", nullptr, sets.size()).arg(printableText(outPath)) << '\n';
+    return 0;
+}
+
 int check(const Options& options, QTextStream& out, QTextStream& err)
 {
     QStringList files = options.words.mid(1);
@@ -361,6 +427,8 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
         status = applySetCommand(options, in, out, err);
     else if (command == QLatin1String("apply"))
         status = apply(options, err);
+    else if (command == QLatin1String("sheet"))
+        status = sheetCommand(options, err);
     else if (!command.isEmpty())
         err << "zem-hotkeys: " << ZemHotkeys::tr("unknown command '%1'").arg(printableText(command)) << '\n';
     if (status == UsageError)

@@ -4,14 +4,29 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // A sheet measures and draws text: it needs Qt's fonts, on no display. Qt's remark that a
+    // session without a runtime directory gets one in /tmp is no news to the administrator.
+    const bool drawing = argc > 1 && qstrcmp(argv[1], "sheet") == 0;
+    static QtMessageHandler before = nullptr;
+    if (drawing) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+                before(type, context, text);
+        });
+    }
+    const std::unique_ptr<QCoreApplication> application(drawing ? new QGuiApplication(argc, argv)
+                                                                 : new QCoreApplication(argc, argv));
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("zem-hotkeys"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION_STRING));
     // The key server's tables need no display; its complaint that there is none is noise here.

@@ -10,6 +10,7 @@
 #include "kkeysequencewidget.h"
 #include "problemspart.h"
 #include "rowcommands.h"
+#include "sheetexport.h"
 #include "windowmenus.h"
 #include "windowstate.h"
 
@@ -130,6 +131,13 @@ void KeysConfForm::connectParts()
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
+    connect(menus->exportSheetAction, &QAction::triggered, this, [this] {
+        keyboard->ensure();
+        const QString said = exportKeyboardSheet(this, doc->bindings(), keyboard->keymap(),
+                                                 QFileInfo(currentFile).fileName());
+        if (!said.isEmpty())
+            tell(said);
+    });
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);

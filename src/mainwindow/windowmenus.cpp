@@ -48,6 +48,8 @@ void WindowMenus::createActions()
     fileSaveAsAction = makeAction(window, Texts::tr("Save &As..."), "document-save-as");
     fileExitAction = makeAction(window, Texts::tr("E&xit"), nullptr);
     fileApplyAction = makeAction(window, Texts::tr("Apply"), "dialog-ok-apply");
+    //: File menu: a sheet of the bindings on the keyboard, to print.
+    exportSheetAction = makeAction(window, Texts::tr("Export Keyboard &Sheet..."), "document-export");
     newCommandAction = makeAction(window, Texts::tr("&New action"), "edit-add");
     cloneCommandAction = makeAction(window, Texts::tr("&Clone"), "edit-copy");
     editCommandAction = makeAction(window, Texts::tr("&Edit"), "document-properties");
@@ -74,6 +76,7 @@ void WindowMenus::createActions()
         {cloneCommandAction, "cloneCommandAction"},
         {editCommandAction, "editCommandAction"},
         {deleteCommandAction, "deleteCommandAction"},
+        {exportSheetAction, "exportSheetAction"},
     };
     for (const auto& [action, name] : names)
         action->setObjectName(QLatin1String(name));
@@ -89,6 +92,7 @@ void WindowMenus::createMenus(QUndoStack* undoStack)
     fileMenu->addAction(fileSaveAction);
     fileMenu->addAction(fileSaveAsAction);
     fileMenu->addAction(fileApplyAction);
+    fileMenu->addAction(exportSheetAction);
     fileMenu->addSeparator();
     fileMenu->addAction(fileExitAction);
     menuBar->addMenu(fileMenu);

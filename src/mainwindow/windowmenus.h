@@ -34,6 +34,7 @@ public:
     QAction* editCommandAction = nullptr;
     QAction* deleteCommandAction = nullptr;
     QAction* revertAction = nullptr;
+    QAction* exportSheetAction = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* fileMenu = nullptr;
     // What the window shows beside the tree; the window adds its docks' actions.

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -30,6 +31,9 @@ private slots:
     void anotherAccountsFile();
     void applyAndUsage();
     void heldByAnotherProgram();
+    void sheet();
+    void sheetRefused_data();
+    void sheetRefused();
 
 private:
     // Runs zem-hotkeys; gives its exit status and fills what it printed.
@@ -507,6 +511,81 @@ void TestCli::heldByAnotherProgram()
                           {"message", "the key Ctrl|Alt|y is held by another program on this display"}}));
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(5000));
+}
+
+void TestCli::sheet()
+{
+    // Without a display, from the layouts named: a keyboard for each modifier set with bindings,
+    // each key's title saying its combination and what it does, the caps of both layouts.
+    const QString svg = dir.filePath(QStringLiteral("sheet.svg"));
+    QCOMPARE(run({QStringLiteral("sheet"), QStringLiteral("--layout"), QStringLiteral("us,ru"), svg}), 0);
+    QCOMPARE(err, QByteArray(QFile::encodeName(svg) + ": 2 keyboard(s) drawn\n"));
+    QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList sets;
+    QStringList bound;
+    QString lastCaps;
+    QString key;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("g") && xml.attributes().value("class") == QLatin1String("set"))
+            sets << xml.attributes().value("data-modifiers").toString();
+        if (xml.name() == QLatin1String("g") && xml.attributes().value("class") == QLatin1String("key"))
+            key = xml.attributes().value("data-keycode").toString();
+        if (xml.name() == QLatin1String("title") && !key.isEmpty()) {
+            const QString title = xml.readElementText();
+            if (title.contains(QLatin1String("(bound by")))
+                bound << title;
+        }
+        if (xml.name() == QLatin1String("text") && key == QLatin1String("28") && lastCaps.isEmpty())
+            lastCaps = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(sets, (QStringList{"2", "3"})); // Alt; Ctrl+Alt
+    QCOMPARE(bound, (QStringList{"Alt+F4: close a window (recommend) (bound by the system file)",
+                                 "Alt+F5: lock screen (bound by your file)",
+                                 "Ctrl+Alt+T: sh -c true (bound by the system file)"}));
+    QCOMPARE(lastCaps, QStringLiteral("T Е"));
+
+    // PDF, the sets named: a page each.
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(run({QStringLiteral("sheet"), QStringLiteral("--layout=de(nodeadkeys)"),
+                  QStringLiteral("--modifiers"), QStringLiteral("Ctrl+Alt,super,none"), pdf}),
+             0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished());
+    const QByteArray said = info.readAllStandardOutput();
+    QVERIFY2(said.contains("Pages:           3\n") && said.contains("842 x 595 pts (A4)"), said);
+}
+
+void TestCli::sheetRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("another kind of file") << QStringList{"--layout", "us", "refused.png"} << 64
+                                          << QByteArray("written as .svg or .pdf");
+    QTest::newRow("a layout nobody has") << QStringList{"--layout", "xx", "refused.svg"} << 2
+                                         << QByteArray("no keyboard layout is called xx");
+    QTest::newRow("no layout and no display") << QStringList{"refused.svg"} << 2
+                                              << QByteArray("name one with --layout");
+    QTest::newRow("no such modifier") << QStringList{"--layout", "us", "--modifiers", "Ctrl+Hyper", "refused.svg"}
+                                      << 64 << QByteArray("Ctrl+Hyper names no modifiers");
+}
+
+void TestCli::sheetRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, said);
+    arguments.replace(arguments.size() - 1, dir.filePath(arguments.last()));
+    QCOMPARE(run(QStringList{QStringLiteral("sheet")} + arguments), status);
+    QVERIFY2(err.contains(said), err);
+    QVERIFY(!QFileInfo::exists(arguments.last()));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +99,7 @@ private slots:
     void undoRedo();
     void keyboardMap();
     void keyboardLayouts();
+    void exportSheet();
     void problemsOnRows();
     void heldByAnotherProgram();
 
@@ -796,6 +799,37 @@ void TestMainWindow::keyboardLayouts()
     lockGroup(0);
     QVERIFY(setLayouts(QStringLiteral("us")));
     QTRY_VERIFY(!layouts->isVisible());
+}
+
+void TestMainWindow::exportSheet()
+{
+    // File, Export Keyboard Sheet: the sets with bindings are chosen; one more is added; the
+    // sheet is written where the file dialog says, and the status bar says so.
+    const QStringList fileMenu = [this] {
+        QStringList names;
+        for (QAction* action : form->findChild<QMenuBar*>()->actions().first()->menu()->actions())
+            names << action->objectName();
+        return names;
+    }();
+    QCOMPARE(fileMenu.indexOf(QStringLiteral("exportSheetAction")), fileMenu.indexOf(QStringLiteral("fileApplyAction")) + 1);
+    const QString path = QFileInfo(userFile).path() + QLatin1String("/sheet.svg");
+    ModalAnswerer answerer({QMessageBox::Ok}, {path});
+    QStringList offered;
+    answerer.onOtherDialog([&](QDialog* dialog) {
+        auto* sets = dialog->findChild<QListWidget*>();
+        for (int i = 0; i < sets->count(); ++i) {
+            if (sets->item(i)->checkState() == Qt::Checked)
+                offered << sets->item(i)->text();
+        }
+        sets->item(8)->setCheckState(Qt::Checked); // Meta
+        dialog->accept();
+    });
+    action("exportSheetAction")->trigger();
+    QCOMPARE(offered, (QStringList{"Ctrl", "Alt", "Ctrl+Alt"}));
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Keyboard sheet written to sheet.svg"));
+    const QByteArray svg = readFile(path);
+    QCOMPARE(svg.count("<g class=\"set\""), 4);
+    QVERIFY(svg.contains("<title>Alt+F5: lock screen (bound by your file)</title>"));
 }
 
 void TestMainWindow::problemsOnRows()

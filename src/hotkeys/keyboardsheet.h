@@ -1,0 +1,59 @@
+#pragma once
+
+#include "keyboardmapmodel.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+class QRectF;
+
+// A sheet to print: for each modifier set chosen, a keyboard of the keymap's layouts with each
+// bound key labelled by its action (shortened to fit; an SVG key's title holds it whole), a
+// legend and a title naming the file and the layouts. SVG is written as XML directly, one
+// keyboard below the other; PDF is drawn on A4 landscape, one set a page. Measuring text needs
+// a QGuiApplication (the command line starts one on the offscreen platform).
+class KeyboardSheet
+{
+    Q_DECLARE_TR_FUNCTIONS(KeyboardSheet)
+
+public:
+    // `fileName` is what the title says of the file the bindings come from.
+    KeyboardSheet(const HotkeysModel& bindings, const ZemKeymap& keymap, const QString& fileName);
+
+    // The modifier sets (ZemModifier bits) under which a key of this keyboard is bound, in
+    // the order of their bits.
+    QVector<int> setsWithBindings() const;
+    // A set in the desktop's words: "Ctrl+Alt", "Meta"; "No modifier" for none.
+    static QString setName(int modifiers);
+    // Reads a set as the command line takes it ("ctrl+alt", "Super", "none"); -1 for a word
+    // that names no modifier.
+    static int setOfText(const QString& text);
+
+    // Writes SVG or PDF, by the name's extension; false with the reason.
+    bool write(const QString& path, const QVector<int>& sets, QString* error) const;
+    QByteArray svg(const QVector<int>& sets) const;
+
+private:
+    struct Cap
+    {
+        KeyboardMapModel::Key key;
+        QStringList caps; // what the key types in each group
+    };
+    struct Page
+    {
+        int modifiers = 0;
+        QVector<Cap> keys;
+    };
+    QVector<Page> pages(const QVector<int>& sets) const;
+    QString title() const;
+    bool writePdf(const QString& path, const QVector<int>& sets, QString* error) const;
+    void paintPage(QPainter& painter, const Page& page, const QRectF& area) const;
+    QString actionOf(const Binding& binding) const;
+
+    const HotkeysModel& bindings;
+    ZemKeymap keymap;
+    QString fileName;
+    QStringList functionTexts;
+};
