@@ -1,12 +1,13 @@
 // Times the keyboard map on $DISPLAY: what a hidden map adds to making the window, asking the X
 // server about the 105 keys of one modifier set, and redrawing the shown map after a change of
-// the modifier set or an edit of the bindings (the model's update and a synchronous repaint).
+// the modifier set, an edit of the bindings, or a switch to another of the display's layouts
+// (the model's update and a synchronous repaint; set several first: setxkbmap -layout us,ru).
 //   bench_keyboard [HOTKEYS_FILE [RUNS]]   (default: the shipped system file, 20 runs)
 #include "bindingtree.h"
+#include "displaykeyboard.h"
 #include "editedfile.h"
 #include "keyboardmappart.h"
 #include "keyboardmapview.h"
-#include "zemkeyboard.h"
 #include "zemmodifiers.h"
 
 #include <QApplication>
@@ -66,18 +67,19 @@ int main(int argc, char** argv)
     window.resize(1000, 700);
     window.show();
 
+    DisplayKeyboard keyboard(&window);
+    keyboard.ensure();
     QVector<double> making;
     KeyboardMapPart* part = nullptr;
     for (int run = 0; run < runs; ++run) {
         delete part;
         making << timed([&] {
-            part = new KeyboardMapPart(&window, &model);
+            part = new KeyboardMapPart(&window, &model, &keyboard);
             part->setNames([&rows](const Binding& binding) { return rows.actionText(binding.id); });
             part->setShown([&rows](BindingId id) { return rows.isShown(id); });
         });
     }
 
-    ZemKeyboard keyboard(QX11Info::connection());
     QVector<QPair<int, int>> keys;
     for (int keycode : KeyboardMapModel::keycodes())
         keys.append({keycode, ZemCtrl | ZemAlt});
@@ -109,6 +111,15 @@ int main(int argc, char** argv)
             view->repaint();
         });
     }
+    // A switch of layout, as the display tells it.
+    QVector<double> switchingLayout;
+    const int groups = keyboard.keymap().groupCount();
+    for (int run = 0; groups > 1 && run < runs; ++run) {
+        switchingLayout << timed([&] {
+            part->chooseGroup(run % groups);
+            view->repaint();
+        });
+    }
     const Figures made = figures(making);
     const Figures asked = figures(asking);
     const Figures switched = figures(switching);
@@ -118,5 +129,12 @@ int main(int argc, char** argv)
     std::printf("modifier set redrawn:    median %.2f ms, worst %.2f ms (with the probe of its keys)\n",
                 switched.median, switched.worst);
     std::printf("edit redrawn:            median %.2f ms, worst %.2f ms\n", edited.median, edited.worst);
+    if (switchingLayout.isEmpty()) {
+        std::printf("layout switch:           the display has one layout\n");
+    } else {
+        const Figures switchedLayout = figures(switchingLayout);
+        std::printf("layout switch redrawn:   median %.2f ms, worst %.2f ms (%d layouts)\n", switchedLayout.median,
+                    switchedLayout.worst, groups);
+    }
     return 0;
 }
