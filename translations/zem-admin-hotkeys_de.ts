@@ -62,22 +62,6 @@
             <numerusform>%1 von %n Kürzeln</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 is disabled</source>
-        <translation>%1 ist abgeschaltet</translation>
-    </message>
-    <message>
-        <source>%1 is free</source>
-        <translation>%1 ist frei</translation>
-    </message>
-    <message>
-        <source>%1 is taken from the system file</source>
-        <translation>%1 stammt aus der Systemdatei</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display</source>
-        <translation>%1 ist durch ein anderes Programm auf diesem Bildschirm belegt</translation>
-    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -120,6 +104,14 @@
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Ein Kürzel aufnehmen&lt;/h3&gt;&lt;p&gt;Eine Aufnahme nimmt eine einzige Kombination auf, wie die Tastenkürzeldatei eine je Kürzel hält; was Sie danach drücken, gehört wieder dem Fenster (Strg+S speichert). Esc, eine Pfeiltaste, Pos1, Ende, Bild auf, Bild ab und Einfg ohne Strg, Alt oder Super würden jedem Programm auf dem Bildschirm genommen; darum fragt der Editor, bevor er eine davon vergibt, und Enter antwortet mit Abbrechen: Esc und dann Esc oder Enter beendet eine Aufnahme, ohne etwas zu ändern. Er fragt auch, bevor er eine Kombination vergibt, die ein anderes Programm auf dem Bildschirm belegt. Die Tasten des Ziffernblocks sind eigene Tasten: das = des Ziffernblocks ist nicht das andere =.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mehrere Tastaturbelegungen&lt;/h3&gt;&lt;p&gt;Wenn Sie in mehr als einer Belegung tippen (etwa Englisch und Russisch), zeigt die Tastatur die, in der Sie gerade tippen, und folgt jedem Wechsel; die Liste darüber zeigt eine andere bis zum nächsten Wechsel. Der Fenstermanager kennt eine Taste an dem, was sie in einer Ihrer Belegungen tippt: Strg+Alt+T ist also auf der Taste belegt, die im Englischen T und im Russischen Е tippt. Eine Belegung, die keine Taste Ihrer Tastatur in irgendeiner Belegung tippt, ist ein Problem ihrer Zeile. Die Taste der gewählten Zeile ist umrahmt, ebenso die Taste, die &lt;b&gt;Kürzel suchen&lt;/b&gt; gefunden hat; es sagt, wo die Taste liegt, was sie in jeder Belegung tippt und welche Zeile welcher Datei sie belegt. &lt;b&gt;Aktualisieren&lt;/b&gt; fragt den Bildschirm erneut, welche Tasten andere Programme belegen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ein Blatt zum Drucken&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Datei, Tastaturblatt exportieren&lt;/b&gt; zeichnet eine Tastatur für jede Kombination von Umschalttasten mit Belegungen (oder die, die Sie wählen), jede belegte Taste mit dem beschriftet, was sie tut, und schreibt sie als PDF (eine Kombination je Seite, A4 quer) oder SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; schreibt dasselbe aus einer Shell, auch ohne Bildschirm.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -165,6 +157,10 @@
         <source>%1 alone would be taken from every program on this display</source>
         <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
         <translation>%1 allein würde jedem Programm auf diesem Bildschirm genommen</translation>
+    </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>keine Taste dieser Tastatur tippt %1</translation>
     </message>
 </context>
 <context>
@@ -276,6 +272,45 @@
         <source>no shortcut alone</source>
         <translation>allein kein Kürzel</translation>
     </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>keine Taste dieser Tastatur tippt %1</translation>
+    </message>
+    <message>
+        <source>the key %1</source>
+        <translation>die Taste %1</translation>
+    </message>
+    <message>
+        <source>the key right of %1</source>
+        <translation>die Taste rechts von %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One layout in &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <extracomment>What a key types in each layout: &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>tippt %1</translation>
+    </message>
+    <message>
+        <source>bound by the system file, line %1</source>
+        <translation>belegt von der Systemdatei, Zeile %1</translation>
+    </message>
+    <message>
+        <source>bound by your file, line %1</source>
+        <translation>belegt von Ihrer Datei, Zeile %1</translation>
+    </message>
+    <message>
+        <source>held by another program on this display</source>
+        <translation>von einem anderen Programm auf diesem Bildschirm belegt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -283,6 +318,16 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>Spoken by screen readers for the choice of keyboard layout above the map.</extracomment>
+        <translation>Tastaturbelegung</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Asks the display again which keys other programs hold.</extracomment>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -295,6 +340,48 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (a problem: see its row)</source>
+        <extracomment>A key on the keyboard map whose binding&apos;s row shows a problem.</extracomment>
+        <translation>%1 (ein Problem: siehe ihre Zeile)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A key&apos;s tool tip on the keyboard map: the key, then its state and binding.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSheet</name>
+    <message>
+        <source>No modifier</source>
+        <translation>Ohne Umschalttaste</translation>
+    </message>
+    <message>
+        <source>Shortcuts of %1 — %2</source>
+        <extracomment>The title of a printed keyboard sheet: the file, then its keyboard layouts.</extracomment>
+        <translation>Tastenkürzel von %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>das PDF konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>no modifier set has bindings to draw</source>
+        <translation>keine Kombination von Umschalttasten hat Belegungen zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>das Blatt wird je nach Dateiname als .svg oder .pdf geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1373,11 @@ Trotzdem zuweisen?</translation>
         <source>Choose a row first, then the key for it</source>
         <translation>Wählen Sie zuerst eine Zeile, dann die Taste dafür</translation>
     </message>
+    <message>
+        <source>Export Keyboard &amp;Sheet...</source>
+        <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
+        <translation>Tastatur&amp;blatt exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1407,6 +1499,46 @@ Trotzdem zuweisen?</translation>
     <message>
         <source>Attention</source>
         <translation>Achtung</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export Keyboard Sheet</source>
+        <extracomment>The title of the dialog before a keyboard sheet is written.</extracomment>
+        <translation>Tastaturblatt exportieren</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <translation>Tastatur: %1</translation>
+    </message>
+    <message>
+        <source>Draw a keyboard for each of these modifier sets:</source>
+        <extracomment>Above the list of modifier sets, one keyboard drawn for each set chosen.</extracomment>
+        <translation>Eine Tastatur für jede dieser Kombinationen von Umschalttasten zeichnen:</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Goes on to choose where the sheet is written.</extracomment>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1:
+%2</source>
+        <translation>Das Blatt konnte nicht nach %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The keyboard sheet was not written</source>
+        <translation>Das Tastaturblatt wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Keyboard sheet written to %1</source>
+        <translation>Tastaturblatt nach %1 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1736,34 @@ Trotzdem zuweisen?</translation>
         <source>%1 is as the system file gives it</source>
         <translation>%1 ist so, wie die Systemdatei es vorgibt</translation>
     </message>
+    <message>
+        <source>--layout needs keyboard layouts, as in us,ru</source>
+        <translation>--layout braucht Tastaturbelegungen, etwa us,ru</translation>
+    </message>
+    <message>
+        <source>--modifiers needs modifier sets, as in Ctrl+Alt,Super</source>
+        <translation>--modifiers braucht Kombinationen von Umschalttasten, etwa Ctrl+Alt,Super</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>das Blatt wird je nach Dateiname als .svg oder .pdf geschrieben</translation>
+    </message>
+    <message>
+        <source>no keyboard layout: name one with --layout, or run on a display</source>
+        <translation>keine Tastaturbelegung: nennen Sie eine mit --layout, oder führen Sie den Befehl auf einem Bildschirm aus</translation>
+    </message>
+    <message>
+        <source>%1 names no modifiers</source>
+        <translation>%1 nennt keine Umschalttasten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n keyboard(s) drawn</source>
+        <extracomment>After zem-hotkeys sheet: the file written, and how many keyboards it holds.</extracomment>
+        <translation>
+            <numerusform>%1: %n Tastatur gezeichnet</numerusform>
+            <numerusform>%1: %n Tastaturen gezeichnet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>
@@ -1618,6 +1778,22 @@ Trotzdem zuweisen?</translation>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
         <translation>die Tastaturbelegung des X-Bildschirms kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ZemKeymap</name>
+    <message>
+        <source>no keyboard layout is called %1</source>
+        <translation>keine Tastaturbelegung heißt %1</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts (xkb-data) cannot be read</source>
+        <translation>die Tastaturbelegungen (xkb-data) können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <extracomment>A keyboard layout the keymap gives no name.</extracomment>
+        <translation>Belegung %1</translation>
     </message>
 </context>
 <context>

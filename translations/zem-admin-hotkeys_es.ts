@@ -62,22 +62,6 @@
             <numerusform>%1 de %n atajos</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 is disabled</source>
-        <translation>%1 está desactivado</translation>
-    </message>
-    <message>
-        <source>%1 is free</source>
-        <translation>%1 está libre</translation>
-    </message>
-    <message>
-        <source>%1 is taken from the system file</source>
-        <translation>%1 procede del archivo del sistema</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display</source>
-        <translation>%1 está ocupada por otro programa en esta pantalla</translation>
-    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -120,6 +104,14 @@
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Grabar un atajo&lt;/h3&gt;&lt;p&gt;Una grabación toma una sola combinación, como el archivo de atajos guarda una por atajo; lo que pulse después vuelve a ser de la ventana (Ctrl+S guarda). Esc, una flecha, Inicio, Fin, Re Pág, Av Pág e Insert, sin Ctrl, Alt ni Super, se quitarían a todos los programas de la pantalla, así que el editor pregunta antes de asignar una, e Intro responde Cancelar: Esc y luego Esc o Intro terminan una grabación sin cambiar nada. También pregunta antes de asignar una combinación que otro programa de la pantalla tiene ocupada. Las teclas del teclado numérico son teclas propias: el = del teclado numérico no es el otro =.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Varias distribuciones&lt;/h3&gt;&lt;p&gt;Si escribe en más de una distribución (inglés y ruso, por ejemplo), el teclado muestra aquella en la que escribe ahora y sigue cada cambio; la lista de arriba muestra otra hasta el siguiente cambio. El gestor de ventanas reconoce una tecla por lo que escribe en cualquiera de sus distribuciones, así que Ctrl+Alt+T está asignada a la tecla que escribe T en inglés y Е en ruso. Un atajo que ninguna tecla de su teclado escribe, en ninguna distribución, es un problema de su fila. La tecla de la fila seleccionada aparece enmarcada, igual que la que encontró &lt;b&gt;Buscar atajo&lt;/b&gt;, que dice dónde está la tecla, qué escribe en cada distribución y qué línea de qué archivo la asigna. &lt;b&gt;Actualizar&lt;/b&gt; vuelve a preguntar a la pantalla qué teclas ocupan otros programas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Una hoja para imprimir&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Archivo, Exportar hoja del teclado&lt;/b&gt; dibuja un teclado para cada conjunto de modificadores con atajos (o los que usted elija), cada tecla asignada rotulada con lo que hace, y los escribe como PDF (un conjunto por página, A4 apaisado) o SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; escribe lo mismo desde una consola, también sin pantalla.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -165,6 +157,10 @@
         <source>%1 alone would be taken from every program on this display</source>
         <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
         <translation>%1 sola se quitaría a todos los programas de esta pantalla</translation>
+    </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>ninguna tecla de este teclado escribe %1</translation>
     </message>
 </context>
 <context>
@@ -276,6 +272,45 @@
         <source>no shortcut alone</source>
         <translation>sola no es un atajo</translation>
     </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>ninguna tecla de este teclado escribe %1</translation>
+    </message>
+    <message>
+        <source>the key %1</source>
+        <translation>la tecla %1</translation>
+    </message>
+    <message>
+        <source>the key right of %1</source>
+        <translation>la tecla a la derecha de %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One layout in &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <extracomment>What a key types in each layout: &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>escribe %1</translation>
+    </message>
+    <message>
+        <source>bound by the system file, line %1</source>
+        <translation>asignada por el archivo del sistema, línea %1</translation>
+    </message>
+    <message>
+        <source>bound by your file, line %1</source>
+        <translation>asignada por su archivo, línea %1</translation>
+    </message>
+    <message>
+        <source>held by another program on this display</source>
+        <translation>ocupada por otro programa en esta pantalla</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -283,6 +318,16 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>Spoken by screen readers for the choice of keyboard layout above the map.</extracomment>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Asks the display again which keys other programs hold.</extracomment>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -295,6 +340,48 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (a problem: see its row)</source>
+        <extracomment>A key on the keyboard map whose binding&apos;s row shows a problem.</extracomment>
+        <translation>%1 (un problema: vea su fila)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A key&apos;s tool tip on the keyboard map: the key, then its state and binding.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSheet</name>
+    <message>
+        <source>No modifier</source>
+        <translation>Sin modificador</translation>
+    </message>
+    <message>
+        <source>Shortcuts of %1 — %2</source>
+        <extracomment>The title of a printed keyboard sheet: the file, then its keyboard layouts.</extracomment>
+        <translation>Atajos de %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>no se pudo dibujar el PDF</translation>
+    </message>
+    <message>
+        <source>no modifier set has bindings to draw</source>
+        <translation>ningún conjunto de modificadores tiene atajos que dibujar</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>la hoja se escribe como .svg o .pdf, según el nombre del archivo</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1373,11 @@ Assign it all the same?</source>
         <source>Choose a row first, then the key for it</source>
         <translation>Elija primero una fila y después su tecla</translation>
     </message>
+    <message>
+        <source>Export Keyboard &amp;Sheet...</source>
+        <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
+        <translation>Exportar &amp;hoja del teclado...</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1407,6 +1499,46 @@ Assign it all the same?</source>
     <message>
         <source>Attention</source>
         <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export Keyboard Sheet</source>
+        <extracomment>The title of the dialog before a keyboard sheet is written.</extracomment>
+        <translation>Exportar hoja del teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <translation>Teclado: %1</translation>
+    </message>
+    <message>
+        <source>Draw a keyboard for each of these modifier sets:</source>
+        <extracomment>Above the list of modifier sets, one keyboard drawn for each set chosen.</extracomment>
+        <translation>Dibujar un teclado para cada uno de estos conjuntos de modificadores:</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Goes on to choose where the sheet is written.</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1:
+%2</source>
+        <translation>No se pudo escribir la hoja en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The keyboard sheet was not written</source>
+        <translation>La hoja del teclado no se escribió</translation>
+    </message>
+    <message>
+        <source>Keyboard sheet written to %1</source>
+        <translation>Hoja del teclado escrita en %1</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1736,34 @@ Assign it all the same?</source>
         <source>%1 is as the system file gives it</source>
         <translation>%1 está como lo da el archivo del sistema</translation>
     </message>
+    <message>
+        <source>--layout needs keyboard layouts, as in us,ru</source>
+        <translation>--layout necesita distribuciones de teclado, como us,ru</translation>
+    </message>
+    <message>
+        <source>--modifiers needs modifier sets, as in Ctrl+Alt,Super</source>
+        <translation>--modifiers necesita conjuntos de modificadores, como Ctrl+Alt,Super</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>la hoja se escribe como .svg o .pdf, según el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>no keyboard layout: name one with --layout, or run on a display</source>
+        <translation>ninguna distribución de teclado: indique una con --layout o ejecute la orden en una pantalla</translation>
+    </message>
+    <message>
+        <source>%1 names no modifiers</source>
+        <translation>%1 no nombra ningún modificador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n keyboard(s) drawn</source>
+        <extracomment>After zem-hotkeys sheet: the file written, and how many keyboards it holds.</extracomment>
+        <translation>
+            <numerusform>%1: %n teclado dibujado</numerusform>
+            <numerusform>%1: %n teclados dibujados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>
@@ -1618,6 +1778,22 @@ Assign it all the same?</source>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
         <translation>no se puede leer la distribución de teclado de la pantalla X</translation>
+    </message>
+</context>
+<context>
+    <name>ZemKeymap</name>
+    <message>
+        <source>no keyboard layout is called %1</source>
+        <translation>ninguna distribución de teclado se llama %1</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts (xkb-data) cannot be read</source>
+        <translation>no se pueden leer las distribuciones de teclado (xkb-data)</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <extracomment>A keyboard layout the keymap gives no name.</extracomment>
+        <translation>Distribución %1</translation>
     </message>
 </context>
 <context>

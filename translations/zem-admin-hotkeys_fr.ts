@@ -62,22 +62,6 @@
             <numerusform>%1 sur %n raccourcis</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 is disabled</source>
-        <translation>%1 est désactivé</translation>
-    </message>
-    <message>
-        <source>%1 is free</source>
-        <translation>%1 est libre</translation>
-    </message>
-    <message>
-        <source>%1 is taken from the system file</source>
-        <translation>%1 vient du fichier du système</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display</source>
-        <translation>%1 est occupée par un autre programme sur cet écran</translation>
-    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -120,6 +104,14 @@
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Enregistrer un raccourci&lt;/h3&gt;&lt;p&gt;Un enregistrement prend une seule combinaison, comme le fichier de raccourcis en garde une par raccourci ; ce que vous tapez ensuite revient à la fenêtre (Ctrl+S enregistre). Échap, une flèche, Début, Fin, Page précédente, Page suivante et Inser, sans Ctrl, Alt ni Super, seraient retirées à tous les programmes de l’écran : l’éditeur demande donc avant d’en attribuer une, et Entrée répond Annuler : Échap, puis Échap ou Entrée, quitte un enregistrement sans rien changer. Il demande aussi avant d’attribuer une combinaison qu’un autre programme de l’écran occupe. Les touches du pavé numérique sont des touches à part : le = du pavé n’est pas l’autre =.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Plusieurs dispositions&lt;/h3&gt;&lt;p&gt;Si vous tapez dans plus d&apos;une disposition (anglais et russe, par exemple), le clavier montre celle dans laquelle vous tapez et suit chaque changement ; la liste au-dessus en montre une autre jusqu&apos;au prochain changement. Le gestionnaire de fenêtres reconnaît une touche à ce qu&apos;elle tape dans l&apos;une de vos dispositions : Ctrl+Alt+T est donc attribuée à la touche qui tape T en anglais et Е en russe. Un raccourci qu&apos;aucune touche de votre clavier ne tape, dans aucune disposition, est un problème de sa ligne. La touche de la ligne choisie est encadrée, de même que celle trouvée par &lt;b&gt;Chercher un raccourci&lt;/b&gt;, qui dit où se trouve la touche, ce qu&apos;elle tape dans chaque disposition et quelle ligne de quel fichier l&apos;attribue. &lt;b&gt;Actualiser&lt;/b&gt; redemande à l&apos;écran quelles touches d&apos;autres programmes prennent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Une feuille à imprimer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Fichier, Exporter la feuille du clavier&lt;/b&gt; dessine un clavier pour chaque ensemble de modificateurs qui a des raccourcis (ou ceux que vous choisissez), chaque touche attribuée portant ce qu&apos;elle fait, et les écrit en PDF (un ensemble par page, A4 paysage) ou en SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; écrit la même chose depuis un shell, même sans écran.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -165,6 +157,10 @@
         <source>%1 alone would be taken from every program on this display</source>
         <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
         <translation>%1 seule serait retirée à tous les programmes de cet écran</translation>
+    </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>aucune touche de ce clavier ne tape %1</translation>
     </message>
 </context>
 <context>
@@ -276,6 +272,45 @@
         <source>no shortcut alone</source>
         <translation>pas un raccourci seule</translation>
     </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>aucune touche de ce clavier ne tape %1</translation>
+    </message>
+    <message>
+        <source>the key %1</source>
+        <translation>la touche %1</translation>
+    </message>
+    <message>
+        <source>the key right of %1</source>
+        <translation>la touche à droite de %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One layout in &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <extracomment>What a key types in each layout: &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>tape %1</translation>
+    </message>
+    <message>
+        <source>bound by the system file, line %1</source>
+        <translation>attribuée par le fichier système, ligne %1</translation>
+    </message>
+    <message>
+        <source>bound by your file, line %1</source>
+        <translation>attribuée par votre fichier, ligne %1</translation>
+    </message>
+    <message>
+        <source>held by another program on this display</source>
+        <translation>prise par un autre programme sur cet écran</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -283,6 +318,16 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>Spoken by screen readers for the choice of keyboard layout above the map.</extracomment>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Asks the display again which keys other programs hold.</extracomment>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -295,6 +340,48 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (a problem: see its row)</source>
+        <extracomment>A key on the keyboard map whose binding&apos;s row shows a problem.</extracomment>
+        <translation>%1 (un problème : voir sa ligne)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A key&apos;s tool tip on the keyboard map: the key, then its state and binding.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSheet</name>
+    <message>
+        <source>No modifier</source>
+        <translation>Sans modificateur</translation>
+    </message>
+    <message>
+        <source>Shortcuts of %1 — %2</source>
+        <extracomment>The title of a printed keyboard sheet: the file, then its keyboard layouts.</extracomment>
+        <translation>Raccourcis de %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>le PDF n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>no modifier set has bindings to draw</source>
+        <translation>aucun ensemble de modificateurs n&apos;a de raccourcis à dessiner</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>la feuille s&apos;écrit en .svg ou en .pdf, selon le nom du fichier</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1373,11 @@ L’attribuer quand même ?</translation>
         <source>Choose a row first, then the key for it</source>
         <translation>Choisissez d’abord une ligne, puis sa touche</translation>
     </message>
+    <message>
+        <source>Export Keyboard &amp;Sheet...</source>
+        <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
+        <translation>Exporter la &amp;feuille du clavier...</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1407,6 +1499,46 @@ L’attribuer quand même ?</translation>
     <message>
         <source>Attention</source>
         <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export Keyboard Sheet</source>
+        <extracomment>The title of the dialog before a keyboard sheet is written.</extracomment>
+        <translation>Exporter la feuille du clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <translation>Clavier : %1</translation>
+    </message>
+    <message>
+        <source>Draw a keyboard for each of these modifier sets:</source>
+        <extracomment>Above the list of modifier sets, one keyboard drawn for each set chosen.</extracomment>
+        <translation>Dessiner un clavier pour chacun de ces ensembles de modificateurs :</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Goes on to choose where the sheet is written.</extracomment>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1:
+%2</source>
+        <translation>La feuille n&apos;a pas pu être écrite dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The keyboard sheet was not written</source>
+        <translation>La feuille du clavier n&apos;a pas été écrite</translation>
+    </message>
+    <message>
+        <source>Keyboard sheet written to %1</source>
+        <translation>Feuille du clavier écrite dans %1</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1736,34 @@ L’attribuer quand même ?</translation>
         <source>%1 is as the system file gives it</source>
         <translation>%1 est tel que le fichier système le donne</translation>
     </message>
+    <message>
+        <source>--layout needs keyboard layouts, as in us,ru</source>
+        <translation>--layout demande des dispositions de clavier, comme us,ru</translation>
+    </message>
+    <message>
+        <source>--modifiers needs modifier sets, as in Ctrl+Alt,Super</source>
+        <translation>--modifiers demande des ensembles de modificateurs, comme Ctrl+Alt,Super</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>la feuille s&apos;écrit en .svg ou en .pdf, selon le nom du fichier</translation>
+    </message>
+    <message>
+        <source>no keyboard layout: name one with --layout, or run on a display</source>
+        <translation>aucune disposition de clavier : nommez-en une avec --layout, ou lancez la commande sur un écran</translation>
+    </message>
+    <message>
+        <source>%1 names no modifiers</source>
+        <translation>%1 ne nomme aucun modificateur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n keyboard(s) drawn</source>
+        <extracomment>After zem-hotkeys sheet: the file written, and how many keyboards it holds.</extracomment>
+        <translation>
+            <numerusform>%1 : %n clavier dessiné</numerusform>
+            <numerusform>%1 : %n claviers dessinés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>
@@ -1618,6 +1778,22 @@ L’attribuer quand même ?</translation>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
         <translation>la disposition du clavier de l’écran X est illisible</translation>
+    </message>
+</context>
+<context>
+    <name>ZemKeymap</name>
+    <message>
+        <source>no keyboard layout is called %1</source>
+        <translation>aucune disposition de clavier ne s&apos;appelle %1</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts (xkb-data) cannot be read</source>
+        <translation>les dispositions de clavier (xkb-data) ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <extracomment>A keyboard layout the keymap gives no name.</extracomment>
+        <translation>Disposition %1</translation>
     </message>
 </context>
 <context>

@@ -63,22 +63,6 @@
             <numerusform>%1 из %n сочетаний</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 is disabled</source>
-        <translation>%1 отключено</translation>
-    </message>
-    <message>
-        <source>%1 is free</source>
-        <translation>%1 свободно</translation>
-    </message>
-    <message>
-        <source>%1 is taken from the system file</source>
-        <translation>%1 взято из системного файла</translation>
-    </message>
-    <message>
-        <source>%1 is held by another program on this display</source>
-        <translation>%1 занята другой программой на этом дисплее</translation>
-    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -121,6 +105,14 @@
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Запись сочетания&lt;/h3&gt;&lt;p&gt;Запись берёт одно сочетание, как файл горячих клавиш хранит одно на привязку; то, что вы нажмёте после него, снова достаётся окну (Ctrl+S сохраняет). Esc, стрелка, Home, End, Page Up, Page Down и Insert без Ctrl, Alt или Super были бы отняты у всех программ на этом дисплее, поэтому редактор спрашивает, прежде чем назначить такую клавишу, и Enter отвечает «Отмена»: Esc, а затем Esc или Enter завершают запись, ничего не меняя. Он спрашивает и перед тем, как назначить сочетание, занятое другой программой на дисплее. Клавиши цифрового блока — отдельные клавиши: = цифрового блока — не тот же =, что в основном ряду.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Несколько раскладок&lt;/h3&gt;&lt;p&gt;Если вы печатаете в нескольких раскладках (например, английской и русской), клавиатура показывает ту, в которой вы печатаете сейчас, и следует за каждым переключением; список над ней показывает другую до следующего переключения. Оконный менеджер узнаёт клавишу по тому, что она вводит в любой из ваших раскладок, поэтому Ctrl+Alt+T назначена на клавишу, которая вводит T в английской и Е в русской. Назначение, которое не вводит ни одна клавиша вашей клавиатуры ни в одной раскладке, — проблема его строки. Клавиша выбранной строки обведена рамкой, как и клавиша, найденная кнопкой &lt;b&gt;Найти сочетание&lt;/b&gt;, который говорит, где находится клавиша, что она вводит в каждой раскладке и какая строка какого файла её назначает. &lt;b&gt;Обновить&lt;/b&gt; снова спрашивает дисплей, какие клавиши заняты другими программами.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Лист для печати&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Файл, Экспортировать лист клавиатуры&lt;/b&gt; рисует клавиатуру для каждого набора модификаторов, у которого есть назначения (или для выбранных вами), подписывая каждую назначенную клавишу её действием, и записывает их в PDF (один набор на страницу, A4 альбомная) или SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; записывает то же из командной строки, в том числе без дисплея.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -166,6 +158,10 @@
         <source>%1 alone would be taken from every program on this display</source>
         <extracomment>%1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.</extracomment>
         <translation>%1 без модификаторов была бы отнята у всех программ на этом дисплее</translation>
+    </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>ни одна клавиша этой клавиатуры не вводит %1</translation>
     </message>
 </context>
 <context>
@@ -277,6 +273,45 @@
         <source>no shortcut alone</source>
         <translation>сама по себе не сочетание</translation>
     </message>
+    <message>
+        <source>no key of this keyboard types %1</source>
+        <translation>ни одна клавиша этой клавиатуры не вводит %1</translation>
+    </message>
+    <message>
+        <source>the key %1</source>
+        <translation>клавиша %1</translation>
+    </message>
+    <message>
+        <source>the key right of %1</source>
+        <translation>клавиша справа от %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One layout in &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>%1 в раскладке %2</translation>
+    </message>
+    <message>
+        <source>types %1</source>
+        <extracomment>What a key types in each layout: &quot;types t in English (US), е in Russian&quot;.</extracomment>
+        <translation>вводит %1</translation>
+    </message>
+    <message>
+        <source>bound by the system file, line %1</source>
+        <translation>назначена системным файлом, строка %1</translation>
+    </message>
+    <message>
+        <source>bound by your file, line %1</source>
+        <translation>назначена вашим файлом, строка %1</translation>
+    </message>
+    <message>
+        <source>held by another program on this display</source>
+        <translation>занята другой программой на этом дисплее</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -284,6 +319,16 @@
         <source>Keyboard</source>
         <extracomment>The title of the dock with the drawn keyboard.</extracomment>
         <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <extracomment>Spoken by screen readers for the choice of keyboard layout above the map.</extracomment>
+        <translation>Раскладка</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>Asks the display again which keys other programs hold.</extracomment>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -296,6 +341,48 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (a problem: see its row)</source>
+        <extracomment>A key on the keyboard map whose binding&apos;s row shows a problem.</extracomment>
+        <translation>%1 (проблема: см. её строку)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>A key&apos;s tool tip on the keyboard map: the key, then its state and binding.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSheet</name>
+    <message>
+        <source>No modifier</source>
+        <translation>Без модификаторов</translation>
+    </message>
+    <message>
+        <source>Shortcuts of %1 — %2</source>
+        <extracomment>The title of a printed keyboard sheet: the file, then its keyboard layouts.</extracomment>
+        <translation>Сочетания клавиш из %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>не удалось нарисовать PDF</translation>
+    </message>
+    <message>
+        <source>no modifier set has bindings to draw</source>
+        <translation>ни у одного набора модификаторов нет назначений для рисования</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>лист записывается как .svg или .pdf, по имени файла</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1375,11 @@ Assign it all the same?</source>
         <source>Choose a row first, then the key for it</source>
         <translation>Сначала выберите строку, затем клавишу для неё</translation>
     </message>
+    <message>
+        <source>Export Keyboard &amp;Sheet...</source>
+        <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
+        <translation>Экспортировать &amp;лист клавиатуры...</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1410,6 +1502,46 @@ Assign it all the same?</source>
     <message>
         <source>Attention</source>
         <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>SheetExportDialog</name>
+    <message>
+        <source>Export Keyboard Sheet</source>
+        <extracomment>The title of the dialog before a keyboard sheet is written.</extracomment>
+        <translation>Экспорт листа клавиатуры</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <translation>Клавиатура: %1</translation>
+    </message>
+    <message>
+        <source>Draw a keyboard for each of these modifier sets:</source>
+        <extracomment>Above the list of modifier sets, one keyboard drawn for each set chosen.</extracomment>
+        <translation>Нарисовать клавиатуру для каждого из этих наборов модификаторов:</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>Goes on to choose where the sheet is written.</extracomment>
+        <translation>Экспортировать...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to %1:
+%2</source>
+        <translation>Не удалось записать лист в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The keyboard sheet was not written</source>
+        <translation>Лист клавиатуры не записан</translation>
+    </message>
+    <message>
+        <source>Keyboard sheet written to %1</source>
+        <translation>Лист клавиатуры записан в %1</translation>
     </message>
 </context>
 <context>
@@ -1607,6 +1739,35 @@ Assign it all the same?</source>
         <source>%1 is as the system file gives it</source>
         <translation>%1 — как задаёт системный файл</translation>
     </message>
+    <message>
+        <source>--layout needs keyboard layouts, as in us,ru</source>
+        <translation>--layout требует раскладки клавиатуры, например us,ru</translation>
+    </message>
+    <message>
+        <source>--modifiers needs modifier sets, as in Ctrl+Alt,Super</source>
+        <translation>--modifiers требует наборы модификаторов, например Ctrl+Alt,Super</translation>
+    </message>
+    <message>
+        <source>the sheet is written as .svg or .pdf, by the file&apos;s name</source>
+        <translation>лист записывается как .svg или .pdf, по имени файла</translation>
+    </message>
+    <message>
+        <source>no keyboard layout: name one with --layout, or run on a display</source>
+        <translation>нет раскладки клавиатуры: укажите её через --layout или запустите на дисплее</translation>
+    </message>
+    <message>
+        <source>%1 names no modifiers</source>
+        <translation>%1 не называет модификаторов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n keyboard(s) drawn</source>
+        <extracomment>After zem-hotkeys sheet: the file written, and how many keyboards it holds.</extracomment>
+        <translation>
+            <numerusform>%1: нарисована %n клавиатура</numerusform>
+            <numerusform>%1: нарисованы %n клавиатуры</numerusform>
+            <numerusform>%1: нарисовано %n клавиатур</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZemKeyboard</name>
@@ -1621,6 +1782,22 @@ Assign it all the same?</source>
     <message>
         <source>the keyboard map of the X display cannot be read</source>
         <translation>раскладку клавиатуры X-дисплея прочитать нельзя</translation>
+    </message>
+</context>
+<context>
+    <name>ZemKeymap</name>
+    <message>
+        <source>no keyboard layout is called %1</source>
+        <translation>нет раскладки клавиатуры с именем %1</translation>
+    </message>
+    <message>
+        <source>the keyboard layouts (xkb-data) cannot be read</source>
+        <translation>не удаётся прочитать раскладки клавиатуры (xkb-data)</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <extracomment>A keyboard layout the keymap gives no name.</extracomment>
+        <translation>Раскладка %1</translation>
     </message>
 </context>
 <context>

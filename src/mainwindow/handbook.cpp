@@ -43,7 +43,21 @@ QString Handbook::editingText()
               "Keys whose rows the filter hides are faint. Point at a key to see its binding; click a "
               "bound key to select its row, or select a row and click a free key to give it that "
               "combination (a key another program holds is given after a warning). The arrow keys move "
-              "over the keyboard, and Enter or Space clicks.</p>");
+              "over the keyboard, and Enter or Space clicks.</p>") +
+           tr("<h3>Several layouts</h3>"
+              "<p>Where you type in more than one layout (English and Russian, say), the keyboard shows "
+              "the one you type in now and follows each switch; the list above it shows another until "
+              "you next switch. The window manager knows a key by what it types in any of your layouts, "
+              "so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding "
+              "that no key of your keyboard types, in any layout, is a problem of its row. The selected "
+              "row's key is framed, and so is the key <b>Find key</b> found, which says where that key "
+              "is, what it types in each layout and which line of which file binds it. "
+              "<b>Refresh</b> asks the display again which keys other programs hold.</p>") +
+           tr("<h3>A sheet to print</h3>"
+              "<p><b>File, Export Keyboard Sheet</b> draws a keyboard for each set of modifiers that has "
+              "bindings (or those you choose), each bound key labelled with what it does, and writes "
+              "them as PDF (one set a page, A4 landscape) or SVG. <tt>zem-hotkeys sheet</tt> writes "
+              "the same from a shell, also without a display.</p>");
 }
 
 QString Handbook::filesText()
