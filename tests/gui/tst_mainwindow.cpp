@@ -905,6 +905,11 @@ void TestMainWindow::heldByAnotherProgram()
     while (said.count('\n') < 2 && after.waitForReadyRead(5000))
         said += after.readAll();
     QCOMPARE(said, QByteArray("grabbed\ngrabbed\n"));
+    // Grabbed while the map shows: Refresh asks again, without a change of modifiers.
+    QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state), int(KeyboardMapModel::State::Free));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("keyboardRefresh")), Qt::LeftButton);
+    QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state),
+             int(KeyboardMapModel::State::HeldElsewhere));
     after.closeWriteChannel();
     QVERIFY(after.waitForFinished(5000));
 
