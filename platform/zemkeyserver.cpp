@@ -100,7 +100,8 @@ QString ZemKeyServer::KeyQtToKeyStringX(int keyQt)
         keyName = "XF86Calculator";
     } else if (const quint32 keypad = (keyQt & Qt::KeypadModifier) ? keysymOfKeyQt(keyQt) : 0) {
         keyName = XKeysymToString(KeySym(keypad));
-    } else if (const quint32 letter = keysymOfLetter(key)) {
+    } else if (const quint32 letter = (keyQt & Qt::KeypadModifier) ? 0 : keysymOfLetter(key)) {
+        // The keypad types no letters.
         keyName = XKeysymToString(KeySym(letter));
     } else {
         int sym = 0;
@@ -226,7 +227,7 @@ quint32 ZemKeyServer::keysymOfKeyQt(int keyQt)
     }
     if (key == Qt::Key_Calculator)
         return XF86XK_Calculator;
-    if (const quint32 letter = keysymOfLetter(key))
+    if (const quint32 letter = (keyQt & Qt::KeypadModifier) ? 0 : keysymOfLetter(key))
         return letter;
     int sym = 0;
     if (!KKeyServer::keyQtToSymX(key | (keyQt & Qt::KeypadModifier), &sym))
