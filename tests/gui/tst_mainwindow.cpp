@@ -683,6 +683,16 @@ void TestMainWindow::keyboardMap()
     QApplication::sendEvent(map, &hover);
     QCOMPARE(QToolTip::text(), QStringLiteral("Ctrl+Alt+X — bound by your file: xclock (a problem: see its row)"));
 
+    // The selected row's key is marked, its modifiers chosen.
+    select(QStringLiteral("ZEMWM_LOCK"));
+    QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("modifierAlt"))->isChecked());
+    QVERIFY(!form->findChild<QCheckBox*>(QStringLiteral("modifierCtrl"))->isChecked());
+    const int f5 = keyNamed(QStringLiteral("Alt+F5"));
+    QVERIFY(f5 >= 0 && map->keys().at(f5).marked);
+    QCOMPARE(std::count_if(map->keys().cbegin(), map->keys().cend(),
+                           [](const KeyboardMapModel::Key& key) { return key.marked; }),
+             1);
+    chooseCtrlAlt();
     // A bound key selects its row, even one the filter hides.
     filter(QStringLiteral("ZEMWM_LOCK"));
     QTest::mouseClick(map, Qt::LeftButton, {}, map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center());
