@@ -28,9 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(&code, data, sizeof(int));
         // Every key the key server names is written faithfully; the writer refuses the others
         // unless they too read back.
+        // Qt's text of a code with bits no key has can be no valid Unicode (a lone surrogate):
+        // no recorder produces it, and no file could hold it.
         const QKeySequence recorded(code);
-        if (!recorded.isEmpty() && !ZemKeyServer::KeyQtToKeyStringX(recorded[0]).isEmpty() &&
-            !readsBackAsWritten(recorded.toString(QKeySequence::PortableText)))
+        const QString text = recorded.toString(QKeySequence::PortableText);
+        const bool valid = QString::fromUtf8(text.toUtf8()) == text;
+        if (valid && !recorded.isEmpty() && !ZemKeyServer::KeyQtToKeyStringX(recorded[0]).isEmpty() &&
+            !readsBackAsWritten(text))
             std::abort();
     }
 
