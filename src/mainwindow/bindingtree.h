@@ -79,6 +79,7 @@ public:
     // `problems` holds the flags of each of the model's rows, in the model's order.
     void showProblems(const QVector<int>& problems);
     static bool hasProblems(const QTreeWidgetItem* row);
+    bool hasProblemsOf(BindingId id) const { return rowOf(id) && hasProblems(rowOf(id)); }
     // The findings of a row, as its tool tip tells them; with the display's keymap, once read.
     QString problemText(const QTreeWidgetItem* row) const;
     void setKeymap(const ZemKeymap* keymap) { this->keymap = keymap; }

@@ -19,16 +19,11 @@ bool DisplayKeyboard::ensure()
     if (!keyboard) {
         keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
         QCoreApplication::instance()->installNativeEventFilter(this);
+        current = keyboard->keymap();
         group = keyboard->activeGroup();
         emit keymapChanged();
     }
     return keyboard->isValid();
-}
-
-const ZemKeymap& DisplayKeyboard::keymap() const
-{
-    static const ZemKeymap none;
-    return keyboard ? keyboard->keymap() : none;
 }
 
 QVector<bool> DisplayKeyboard::heldByOthers(const QVector<QPair<int, int>>& combinations)
@@ -66,6 +61,7 @@ bool DisplayKeyboard::nativeEventFilter(const QByteArray& eventType, void* messa
     } else if (keyboard->isMappingChange(message)) {
         // The layouts changed under the editor (setxkbmap): read again, and the group with them.
         keyboard->reload();
+        current = keyboard->keymap();
         group = keyboard->activeGroup();
         emit keymapChanged();
     }

@@ -28,8 +28,8 @@ public:
     // Reads the keymap if it was not read yet; false without an X display to ask.
     bool ensure();
     bool isRead() const { return keyboard != nullptr; }
-    // Empty until read, or without a display.
-    const ZemKeymap& keymap() const;
+    // Empty until read, or without a display; the same object all along, read again in place.
+    const ZemKeymap& keymap() const { return current; }
     int activeGroup() const { return group; }
     // Which of the combinations (X key code, ZemModifier bits) another program holds.
     QVector<bool> heldByOthers(const QVector<QPair<int, int>>& combinations);
@@ -46,5 +46,6 @@ signals:
 
 private:
     std::unique_ptr<ZemKeyboard> keyboard;
+    ZemKeymap current;
     int group = 0;
 };

@@ -1,7 +1,9 @@
 // The file commands and their questions, on the document.
 #include "filecommands.h"
 
+#include "displaykeyboard.h"
 #include "hotkeysfile.h"
+#include "sheetexport.h"
 #include "safefile.h"
 #include "zemcore.h"
 #include "zemwmcommand.h"
@@ -264,6 +266,15 @@ void FileCommands::quitAfterAsking()
     if (offerToSave() == QMessageBox::Cancel)
         return;
     QCoreApplication::quit();
+}
+
+void FileCommands::exportKeyboardSheet(DisplayKeyboard* keyboard)
+{
+    keyboard->ensure();
+    const QString said = ::exportKeyboardSheet(parentWidget, document->bindings(), keyboard->keymap(),
+                                               QFileInfo(document->currentPath()).fileName());
+    if (!said.isEmpty())
+        emit told(said);
 }
 
 void FileCommands::filesChangedOnDisk(EditedFile::Change change)

@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QObject>
 
+class DisplayKeyboard;
 class QWidget;
 
-// The file commands and their questions: New, Open, Restore, Save, Save As, Apply and Exit, the
+// The file commands and their questions: New, Open, Restore, Save, Save As, Apply, Export
+// Keyboard Sheet and Exit, the
 // question before unsaved edits are dropped, and what a change on disk asks. They act on the
 // document, whose state they change, and keep none of their own but what the last save said.
 class FileCommands : public QObject
@@ -36,6 +38,8 @@ public:
     void restoreSystemFile();
     void applyToWindowManager();
     void quitAfterAsking();
+    // A sheet of the bindings on the display's keyboard, to print.
+    void exportKeyboardSheet(DisplayKeyboard* keyboard);
 
 signals:
     // The file was written.

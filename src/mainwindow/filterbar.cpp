@@ -1,6 +1,8 @@
 #include "filterbar.h"
 
+#include "displaykeyboard.h"
 #include "hotkeysmodel.h"
+#include "keyboardmapmodel.h"
 #include "keyforms.h"
 #include "kkeysequencewidget.h"
 
@@ -93,8 +95,11 @@ void FilterBar::findKey(const QKeySequence& seq)
     edit->setText(shown);
     apply();
     emit keySought(key);
-    if (explainKey)
-        emit found(explainKey(key));
+    if (keyboard && keyboard->ensure())
+        emit found(KeyboardMapModel::explain(key, keyboard->keymap(), keyboard->activeGroup(), *model,
+                                             keyboard->isHeldElsewhere(key)));
+    else
+        emit found(KeyboardMapModel::explain(key, ZemKeymap(), 0, *model, false));
 }
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event)

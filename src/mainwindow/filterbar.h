@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-#include <functional>
-
+class DisplayKeyboard;
 class HotkeysModel;
 class KeyCombination;
 class KKeySequenceWidget;
@@ -31,8 +30,8 @@ public:
     void clear();
     // What the tree shows of the filter: `shown` of `total` rows while one is active.
     void showCount(int shown, int total, bool filtering);
-    // What Find key says of a combination it found (where its key is, who binds it).
-    void setExplain(std::function<QString(const KeyCombination&)> explain) { explainKey = std::move(explain); }
+    // Find key says where a combination's key is on the display's keyboard and who binds it.
+    void setKeyboard(DisplayKeyboard* keyboard) { this->keyboard = keyboard; }
 
 signals:
     // The rows the text matches are to be shown.
@@ -55,5 +54,5 @@ private:
     KKeySequenceWidget* findKeyWidget = nullptr;
     QLabel* count = nullptr;
     QTimer* timer = nullptr;
-    std::function<QString(const KeyCombination&)> explainKey;
+    DisplayKeyboard* keyboard = nullptr;
 };

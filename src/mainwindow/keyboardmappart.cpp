@@ -147,6 +147,18 @@ void KeyboardMapPart::chooseModifiers(int modifiers)
     refresh();
 }
 
+void KeyboardMapPart::markSelected(const KeyCombination& key)
+{
+    selected = key;
+    mark({selected, sought});
+}
+
+void KeyboardMapPart::markSought(const KeyCombination& key)
+{
+    sought = key;
+    mark({sought, selected});
+}
+
 void KeyboardMapPart::mark(const QVector<KeyCombination>& keys)
 {
     model.setMarked(keys);

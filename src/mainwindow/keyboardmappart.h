@@ -38,8 +38,10 @@ public:
     QDockWidget* dock() const { return dockWidget; }
     // The map shows the bindings, the filter and the keys held elsewhere as they are now.
     void refresh();
-    // Marks these keys; the first one's modifiers are chosen, so that it shows.
-    void mark(const QVector<KeyCombination>& keys);
+    // Marks the selected row's key (null for none), its modifiers chosen so that it shows, and
+    // the one Find key looked up last.
+    void markSelected(const KeyCombination& key);
+    void markSought(const KeyCombination& key);
     // The map with the modifiers chosen (ZemModifier bits), for tests and the keyboard.
     void chooseModifiers(int modifiers);
     // The group whose symbols the caps show, until the user next switches.
@@ -62,6 +64,7 @@ private:
     void probeHeldKeys();
     void followKeymap();
     void showGroups();
+    void mark(const QVector<KeyCombination>& keys);
 
     const HotkeysModel* bindings;
     DisplayKeyboard* keyboard;
@@ -73,6 +76,8 @@ private:
     QComboBox* groups = nullptr;
     QVector<QCheckBox*> toggles;
     KeyboardMapModel model;
+    KeyCombination selected;
+    KeyCombination sought;
     // The modifier set whose keys were last asked about, -1 for none yet.
     int probed = -1;
 };

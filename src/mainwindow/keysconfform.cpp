@@ -10,7 +10,6 @@
 #include "kkeysequencewidget.h"
 #include "problemspart.h"
 #include "rowcommands.h"
-#include "sheetexport.h"
 #include "windowmenus.h"
 #include "windowstate.h"
 
@@ -74,17 +73,13 @@ void KeysConfForm::createParts()
     keyboardMap = new KeyboardMapPart(this, bindings, keyboard);
     keyboardMap->setNames([this](const Binding& binding) { return bindingTree->actionText(binding.id); });
     keyboardMap->setShown([this](BindingId id) { return bindingTree->isShown(id); });
-    keyboardMap->setProblems([this](BindingId id) {
-        const QTreeWidgetItem* row = bindingTree->rowOf(id);
-        return row && BindingTree::hasProblems(row);
-    });
+    keyboardMap->setProblems([this](BindingId id) { return bindingTree->hasProblemsOf(id); });
     keyPanel->setHeldElsewhere([this](const KeyCombination& key) { return keyboard->isHeldElsewhere(key); });
-    filterBar->setExplain([this](const KeyCombination& key) {
-        keyboard->ensure();
-        return KeyboardMapModel::explain(key, keyboard->keymap(), keyboard->activeGroup(), doc->bindings(),
-                                         keyboard->isHeldElsewhere(key));
-    });
+    filterBar->setKeyboard(keyboard);
     problems = new ProblemsPart(doc->file(), this);
+    // Once read, a binding no key of the keyboard types is a problem.
+    problems->setKeymap(&keyboard->keymap());
+    bindingTree->setKeymap(&keyboard->keymap());
     // Permanent widgets: no message of the status bar hides them.
     statusBar()->addPermanentWidget(filterBar->countLabel());
     statusBar()->addPermanentWidget(problems->countLabel());
@@ -131,13 +126,7 @@ void KeysConfForm::connectParts()
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
-    connect(menus->exportSheetAction, &QAction::triggered, this, [this] {
-        keyboard->ensure();
-        const QString said = exportKeyboardSheet(this, doc->bindings(), keyboard->keymap(),
-                                                 QFileInfo(currentFile).fileName());
-        if (!said.isEmpty())
-            tell(said);
-    });
+    connect(menus->exportSheetAction, &QAction::triggered, this, [this] { files->exportKeyboardSheet(keyboard); });
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);
@@ -156,16 +145,8 @@ void KeysConfForm::connectParts()
     connect(filterBar, &FilterBar::filterChanged, bindingTree, &BindingTree::applyFilter);
     connect(filterBar, &FilterBar::rowsWanted, bindingTree, &BindingTree::focusFirstRow);
     connect(filterBar, &FilterBar::found, this, &KeysConfForm::tell);
-    connect(filterBar, &FilterBar::keySought, this, [this](const KeyCombination& key) {
-        sought = key;
-        markKeys();
-    });
-    connect(keyboard, &DisplayKeyboard::keymapChanged, this, [this] {
-        // Once read, a binding no key of the keyboard types shows as a problem.
-        problems->setKeymap(&keyboard->keymap());
-        bindingTree->setKeymap(&keyboard->keymap());
-        problems->refresh();
-    });
+    connect(filterBar, &FilterBar::keySought, keyboardMap, &KeyboardMapPart::markSought);
+    connect(keyboard, &DisplayKeyboard::keymapChanged, problems, &ProblemsPart::refresh);
     connect(bindingTree, &BindingTree::filtered, this, [this](int shown, int total, bool filtering) {
         filterBar->showCount(shown, total, filtering);
         // The faint keys are those of the rows the filter hides now.
@@ -245,21 +226,11 @@ void KeysConfForm::bindingsLoaded()
 
 QTreeWidgetItem* KeysConfForm::setActionsEnabled(QTreeWidgetItem* item)
 {
-    markKeys();
+    const Binding* selected = doc->bindings().find(bindingAt(item));
+    keyboardMap->markSelected(selected ? selected->key : KeyCombination());
     const BindingTree::RowKind kind = bindingTree->kindOf(item);
     menus->offerRowCommands(kind);
     return kind == BindingTree::RowKind::None ? nullptr : item;
-}
-
-void KeysConfForm::markKeys()
-{
-    const Binding* selected = doc->bindings().find(currentBinding());
-    QVector<KeyCombination> marks;
-    if (selected && selected->hasKey())
-        marks << selected->key;
-    if (!sought.isNull())
-        marks << sought;
-    keyboardMap->mark(marks);
 }
 
 void KeysConfForm::slotPopupMenu(QTreeWidgetItem* item, QPoint point, int)

@@ -109,8 +109,6 @@ private:
     QTreeWidgetItem* targetRow() const;
     BindingId bindingAt(const QTreeWidgetItem* row) const;
     BindingId currentBinding() const;
-    // The map marks the selected row's key and the one Find key looked up last.
-    void markKeys();
     // The one place that speaks to the status bar; an empty message clears it.
     void tell(const QString& message);
     // The one place that writes currentFile: the document made another file current.
@@ -145,7 +143,6 @@ private:
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
     DisplayKeyboard* keyboard = nullptr;
-    KeyCombination sought;
     KeyboardMapPart* keyboardMap = nullptr;
     ProblemsPart* problems = nullptr;
 
