@@ -3,6 +3,7 @@
 // the modifier set, an edit of the bindings, or a switch to another of the display's layouts
 // (the model's update and a synchronous repaint; set several first: setxkbmap -layout us,ru).
 //   bench_keyboard [HOTKEYS_FILE [RUNS]]   (default: the shipped system file, 20 runs)
+#include "benchtiming.h"
 #include "bindingtree.h"
 #include "displaykeyboard.h"
 #include "editedfile.h"
@@ -20,30 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-struct Figures
-{
-    double median;
-    double worst;
-};
-
-Figures figures(QVector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms.at(ms.size() / 2), ms.last()};
-}
-
-template <typename Step> double timed(Step step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    return clock.nsecsElapsed() / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

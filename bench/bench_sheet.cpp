@@ -3,6 +3,7 @@
 // a keyboard map of one modifier set made in another layout (the map's work at a layout
 // switch, without drawing), and the sheet of 8 modifier sets written as SVG and as PDF.
 //   bench_sheet [LAYOUTS [RUNS]]   (default us,ru,el,il and 5 runs)
+#include "benchtiming.h"
 #include "hotkeyscheck.h"
 #include "hotkeysmodel.h"
 #include "keyboardmapmodel.h"
@@ -16,30 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-template <typename Step> double timed(Step step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    step();
-    return clock.nsecsElapsed() / 1e6;
-}
-
-struct Figures
-{
-    double median;
-    double worst;
-};
-
-Figures figures(QVector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms.at(ms.size() / 2), ms.last()};
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
