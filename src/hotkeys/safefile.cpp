@@ -1,8 +1,9 @@
-// Replacing a file all or nothing, with its attributes, on the directories a path really leads
-// to; and the lock every writer holds on a file's directory.
+// Replacing a file all or nothing, with its attributes, on the directory a path really leads to
+// (writeplace.h); and the lock every writer holds on a file's directory.
 #include "safefile.h"
 
 #include "hotkeysfile.h"
+#include "writeplace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,13 +12,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
-#include <algorithm>
-
 #include <cerrno>
-#include <climits>
-#include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -30,16 +26,6 @@ struct SafeFile
 {
     Q_DECLARE_TR_FUNCTIONS(SafeFile)
 };
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QByteArray encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -62,153 +48,7 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// An account's name for messages, or its number where it has none.
-QString accountName(uid_t uid)
-{
-    const struct passwd* entry = ::getpwuid(uid);
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
-}
-
-QByteArray parentOf(const QByteArray& path)
-{
-    const int slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-// Root following another account's link would write where that account chose: the link is
-// followed only to what that account owns itself (its dotfiles kept in a repository of its own),
-// never into a file of root's or of a third account. The link stands in `dir`.
-QString foreignLinkTarget(int dir, const struct stat& linkStat, const QByteArray& target,
-                          const QString& shownLink)
-{
-    if (::geteuid() != 0 || linkStat.st_uid == 0)
-        return QString();
-    // What the link points to; for a file still to be made, the directory it would be made in.
-    struct stat pointed;
-    if (::fstatat(dir, target.constData(), &pointed, AT_SYMLINK_NOFOLLOW) != 0 &&
-        ::fstatat(dir, parentOf(target).constData(), &pointed, 0) != 0)
-        return QString(); // nothing there to be written through: resolving it fails on its own
-    if (pointed.st_uid == linkStat.st_uid)
-        return QString();
-    return SafeFile::tr("%1 is a symbolic link of %2 to %3, which belongs to %4; root does not write "
-                        "through it")
-        .arg(shownLink, accountName(linkStat.st_uid), printableText(QFile::decodeName(target)),
-             accountName(pointed.st_uid));
-}
-
 } // namespace
-
-// The place a write lands on: the directory that holds the file, opened once, and the file's
-// name in it. Every step from the root down is a directory opened without following a link,
-// and every link is read and checked, so that a link swapped in after the check is never
-// followed: whatever is done then is done on the directory that was checked.
-class WritePlace
-{
-public:
-    WritePlace() = default;
-    ~WritePlace() { closeDir(); }
-    Q_DISABLE_COPY(WritePlace)
-
-    // Follows the path's links, the last one too unless `followLast` is false. False, with the
-    // reason, where a step cannot be taken or may not be.
-    bool resolve(const QString& path, bool followLast, QString* reason);
-    int dir() const { return dirFd; }
-    const QByteArray& name() const { return fileName; }
-    // The path the place stands for, for messages.
-    QString shown() const
-    {
-        return QFile::decodeName(dirPath + (dirPath.endsWith('/') ? "" : "/") + fileName);
-    }
-    int takeDir()
-    {
-        const int fd = dirFd;
-        dirFd = -1;
-        return fd;
-    }
-
-private:
-    void closeDir()
-    {
-        if (dirFd >= 0)
-            ::close(dirFd);
-        dirFd = -1;
-    }
-    bool enter(int next, QString* reason)
-    {
-        if (next < 0) {
-            *reason = systemReason(errno);
-            return false;
-        }
-        closeDir();
-        dirFd = next;
-        return true;
-    }
-
-    int dirFd = -1;
-    QByteArray dirPath;
-    QByteArray fileName;
-};
-
-bool WritePlace::resolve(const QString& path, bool followLast, QString* reason)
-{
-    const QByteArray absolute = encoded(QFileInfo(path).absoluteFilePath());
-    QList<QByteArray> steps = absolute.split('/');
-    if (!enter(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
-        return false;
-    dirPath = "/";
-    int hops = 0;
-    while (!steps.isEmpty()) {
-        const QByteArray step = steps.takeFirst();
-        if (step.isEmpty() || step == ".")
-            continue;
-        const bool last = std::none_of(steps.cbegin(), steps.cend(),
-                                       [](const QByteArray& s) { return !s.isEmpty() && s != "."; });
-        if (step == "..") {
-            if (!enter(::openat(dirFd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
-                return false;
-            dirPath = parentOf(dirPath);
-            continue;
-        }
-        struct stat info;
-        const bool exists = ::fstatat(dirFd, step.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!exists && !(last && errno == ENOENT)) {
-            *reason = systemReason(errno);
-            return false;
-        }
-        if (exists && S_ISLNK(info.st_mode) && (followLast || !last)) {
-            QByteArray target(PATH_MAX, '\0');
-            const ssize_t length =
-                ::readlinkat(dirFd, step.constData(), target.data(), size_t(target.size()));
-            if (length < 0 || ++hops > 40) {
-                *reason = systemReason(length < 0 ? errno : ELOOP);
-                return false;
-            }
-            target.truncate(int(length));
-            const QString shownLink = QFile::decodeName(dirPath + (dirPath.endsWith('/') ? "" : "/") + step);
-            *reason = foreignLinkTarget(dirFd, info, target, shownLink);
-            if (!reason->isEmpty())
-                return false;
-            steps = target.split('/') + steps;
-            if (target.startsWith('/')) {
-                if (!enter(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), reason))
-                    return false;
-                dirPath = "/";
-            }
-            continue;
-        }
-        if (last) {
-            fileName = step;
-            return true;
-        }
-        if (!enter(::openat(dirFd, step.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
-                   reason))
-            return false;
-        dirPath += (dirPath.endsWith('/') ? "" : "/") + step;
-    }
-    // The path names a directory, not a file in one.
-    *reason = systemReason(EISDIR);
-    return false;
-}
 
 namespace {
 
