@@ -273,10 +273,6 @@
         <translation>allein kein Kürzel</translation>
     </message>
     <message>
-        <source>no key of this keyboard types %1</source>
-        <translation>keine Taste dieser Tastatur tippt %1</translation>
-    </message>
-    <message>
         <source>the key %1</source>
         <translation>die Taste %1</translation>
     </message>

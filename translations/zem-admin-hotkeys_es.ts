@@ -273,10 +273,6 @@
         <translation>sola no es un atajo</translation>
     </message>
     <message>
-        <source>no key of this keyboard types %1</source>
-        <translation>ninguna tecla de este teclado escribe %1</translation>
-    </message>
-    <message>
         <source>the key %1</source>
         <translation>la tecla %1</translation>
     </message>

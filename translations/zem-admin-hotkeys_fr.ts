@@ -273,10 +273,6 @@
         <translation>pas un raccourci seule</translation>
     </message>
     <message>
-        <source>no key of this keyboard types %1</source>
-        <translation>aucune touche de ce clavier ne tape %1</translation>
-    </message>
-    <message>
         <source>the key %1</source>
         <translation>la touche %1</translation>
     </message>

@@ -274,10 +274,6 @@
         <translation>сама по себе не сочетание</translation>
     </message>
     <message>
-        <source>no key of this keyboard types %1</source>
-        <translation>ни одна клавиша этой клавиатуры не вводит %1</translation>
-    </message>
-    <message>
         <source>the key %1</source>
         <translation>клавиша %1</translation>
     </message>

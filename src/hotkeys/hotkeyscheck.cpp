@@ -58,11 +58,15 @@ QString takesTyping(const QString& key)
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
 }
 
-QString notOnKeyboard(quint32 keysym)
+} // namespace
+
+QString notOnKeyboardText(quint32 keysym)
 {
     return HotkeysCheck::tr("no key of this keyboard types %1")
         .arg(QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym)));
 }
+
+namespace {
 
 // Whether a key of the keymap types the key's keysym, in some group; so the window manager,
 // which knows a key by what it types, can be asked for it. A key without a keysym is another
@@ -188,7 +192,7 @@ QVector<Finding> checkBinding(const Binding& binding, const ZemKeymap* keymap)
                          takenFromProgramsText(printableText(binding.key.shown()))});
     if (problems & NotOnKeyboard)
         findings.append(
-            {QString(), line, false, QStringLiteral("key-not-on-keyboard"), notOnKeyboard(binding.key.keysym())});
+            {QString(), line, false, QStringLiteral("key-not-on-keyboard"), notOnKeyboardText(binding.key.keysym())});
     return findings;
 }
 
@@ -202,7 +206,7 @@ QVector<Finding> checkKeysOnKeyboard(const ZemKeymap& keymap, const HotkeysModel
         const EntryOrigin* origin = row->origin.get();
         const bool edited = !origin || origin->editedFile;
         findings.append({edited ? editedPath : systemPath, origin ? origin->lineNumber : 0, false,
-                         QStringLiteral("key-not-on-keyboard"), notOnKeyboard(row->key.keysym())});
+                         QStringLiteral("key-not-on-keyboard"), notOnKeyboardText(row->key.keysym())});
     }
     return findings;
 }

@@ -79,3 +79,5 @@ QString targetProblem(const QString& target);
 bool takesKeyFromPrograms(const KeyCombination& key);
 // Says so of the key as it is shown: "Esc alone would be taken from every program on this display".
 QString takenFromProgramsText(const QString& shownKey);
+// "no key of this keyboard types odiaeresis".
+QString notOnKeyboardText(quint32 keysym);

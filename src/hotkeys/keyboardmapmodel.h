@@ -71,16 +71,8 @@ public:
     // do, else from the group shown; null for keys that make no shortcut alone (modifier keys,
     // a character without Ctrl, Alt or Super).
     KeyCombination combinationOf(int keycode, int modifiers) const;
-    // The key left of a key on the keyboard, 0 for none: to say where a key is.
-    static int keyLeftOf(int keycode);
     // A state as words for the user ("bound by the system file").
     static QString stateText(State state);
-    // What Find key says of a combination: where its key is, what that key types in each group
-    // of the keymap, and who binds it ("Ctrl+Alt+T: the key right of R; types t in English
-    // (US), е in Russian; bound by the system file, line 4"). `heldElsewhere` says whether
-    // another program holds it; the caps are named as `group` shows them.
-    static QString explain(const KeyCombination& key, const ZemKeymap& keymap, int group,
-                           const HotkeysModel& bindings, bool heldElsewhere);
 
 private:
     // The key's keysym in a group with the modifiers held, and the modifiers left once Shift

@@ -2,7 +2,7 @@
 
 #include "displaykeyboard.h"
 #include "hotkeysmodel.h"
-#include "keyboardmapmodel.h"
+#include "keyexplanation.h"
 #include "keyforms.h"
 #include "kkeysequencewidget.h"
 
@@ -96,10 +96,10 @@ void FilterBar::findKey(const QKeySequence& seq)
     apply();
     emit keySought(key);
     if (keyboard && keyboard->ensure())
-        emit found(KeyboardMapModel::explain(key, keyboard->keymap(), keyboard->activeGroup(), *model,
+        emit found(explainKey(key, keyboard->keymap(), keyboard->activeGroup(), *model,
                                              keyboard->isHeldElsewhere(key)));
     else
-        emit found(KeyboardMapModel::explain(key, ZemKeymap(), 0, *model, false));
+        emit found(explainKey(key, ZemKeymap(), 0, *model, false));
 }
 
 bool FilterBar::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "hotkeyscheck.h"
 #include "hotkeysmodel.h"
 #include "keyboardmapmodel.h"
+#include "keyexplanation.h"
 #include "keyforms.h"
 #include "zemcore.h"
 #include "zemmodifiers.h"
@@ -181,7 +182,7 @@ void TestKeyboardMap::reach()
     binding.key = key;
     binding.source = BindingSource::User;
     QCOMPARE(bool(bindingProblems(binding, &keymap) & NotOnKeyboard), places.isEmpty());
-    QCOMPARE(KeyboardMapModel::explain(key, keymap, 0, bindings(), false), explained);
+    QCOMPARE(explainKey(key, keymap, 0, bindings(), false), explained);
 }
 
 void TestKeyboardMap::shape()
