@@ -1,13 +1,11 @@
 #pragma once
 
 #include "keyboardmapmodel.h"
+#include "sheetdrawing.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QVector>
-
-class QPainter;
-class QRectF;
 
 // A sheet to print: for each modifier set chosen, a keyboard of the keymap's layouts with each
 // bound key labelled by its action (shortened to fit; an SVG key's title holds it whole), a
@@ -33,23 +31,10 @@ public:
 
     // Writes SVG or PDF, by the name's extension; false with the reason.
     bool write(const QString& path, const QVector<int>& sets, QString* error) const;
-    QByteArray svg(const QVector<int>& sets) const;
 
 private:
-    struct Cap
-    {
-        KeyboardMapModel::Key key;
-        QStringList caps; // what the key types in each group
-    };
-    struct Page
-    {
-        int modifiers = 0;
-        QVector<Cap> keys;
-    };
-    QVector<Page> pages(const QVector<int>& sets) const;
-    QString title() const;
-    bool writePdf(const QString& path, const QVector<int>& sets, QString* error) const;
-    void paintPage(QPainter& painter, const Page& page, const QRectF& area) const;
+    SheetDrawing drawing(const QVector<int>& sets) const;
+    SheetKey drawnKey(const KeyboardMapModel::Key& key, const QStringList& caps) const;
     QString actionOf(const Binding& binding) const;
 
     const HotkeysModel& bindings;
