@@ -1,43 +1,26 @@
+// zem-hotkeys: reading its command line, list and check, and handing each command to its place.
 #include "hotkeyscli.h"
 
 #include "applyset.h"
 #include "clioptions.h"
+#include "clitarget.h"
+#include "displaycommands.h"
 #include "writecommands.h"
-#include "zemkeyboard.h"
 
-#include "bindingfilter.h"
 #include "functioncatalogue.h"
 #include "hotkeyscheck.h"
-#include "hotkeysdocument.h"
-#include "hotkeysentries.h"
 #include "hotkeysfile.h"
-#include "hotkeyslines.h"
 #include "hotkeysmodel.h"
-#include "keyboardsheet.h"
 #include "keyforms.h"
-#include "safefile.h"
-#include "zemwmcommand.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QKeySequence>
 #include <QTextStream>
 
-#include <QScopeGuard>
-
-#include <X11/Xlib.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -122,40 +105,6 @@ QString functionDescription(int function)
     return descriptions.value(function);
 }
 
-// The file an edit or a listing is about: the one named, else the user's, merged with the system's.
-struct Target
-{
-    QString path;
-    bool userFile = false;
-};
-
-Target targetOf(const QString& file)
-{
-    // A file that is named is taken alone, even the user's own.
-    return file.isEmpty() ? Target{userHotkeysFileLocation(), true} : Target{file, false};
-}
-
-bool loadBindings(HotkeysModel& model, const Target& target, QTextStream& err)
-{
-    QString failed;
-    QString reason;
-    // A user who never saved a binding has no file yet: that is an empty one, as the editor
-    // would create it.
-    if (target.userFile && !QFileInfo::exists(target.path)) {
-        QByteArray system;
-        const QString systemPath = systemHotkeysFilePath();
-        if (readHotkeysFile(systemPath, &system, &reason) && model.loadBytes(emptyHotkeysFile, system, true))
-            return true;
-        err << "zem-hotkeys: " << printableText(systemPath) << ": "
-            << (reason.isEmpty() ? ZemHotkeys::tr("no [ShortCutKeys] section") : reason) << '\n';
-        return false;
-    }
-    if (model.loadFiles(target.path, target.userFile ? systemHotkeysFilePath() : QString(), &failed, &reason))
-        return true;
-    err << "zem-hotkeys: " << printableText(failed) << ": " << reason << '\n';
-    return false;
-}
-
 int list(const Options& options, QTextStream& out, QTextStream& err)
 {
     if (options.words.size() > 2)
@@ -204,128 +153,6 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-// A display that takes the connection and never answers would hold the command for ever, and a
-// blocked X call cannot be interrupted: after ten seconds the command gives up with status 2.
-class DisplayDeadline
-{
-public:
-    DisplayDeadline()
-    {
-        const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-        const QByteArray message = "zem-hotkeys: " +
-                                   ZemHotkeys::tr("the X display %1 did not answer within %2 seconds")
-                                       .arg(printableText(display))
-                                       .arg(seconds)
-                                       .toLocal8Bit() +
-                                   '\n';
-        watch = std::thread([this, message] {
-            std::unique_lock<std::mutex> held(lock);
-            if (!over.wait_for(held, std::chrono::seconds(seconds), [this] { return finished; })) {
-                std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
-                std::_Exit(Failed);
-            }
-        });
-    }
-    ~DisplayDeadline()
-    {
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            finished = true;
-        }
-        over.notify_one();
-        watch.join();
-    }
-    Q_DISABLE_COPY(DisplayDeadline)
-
-private:
-    static constexpr int seconds = 10;
-    std::mutex lock;
-    std::condition_variable over;
-    bool finished = false;
-    std::thread watch;
-};
-
-// What $DISPLAY says of the user's merged bindings: those no key of its keyboard types, and the
-// keys other programs hold among those the bindings leave free.
-int checkDisplay(QVector<Finding>* findings, QTextStream& err)
-{
-    const DisplayDeadline deadline;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
-    ZemKeyboard keyboard(connection);
-    if (!keyboard.isValid()) {
-        const QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-        //: check --display without a display to ask.
-        err << "zem-hotkeys: "
-            << (display.isEmpty() ? ZemHotkeys::tr("DISPLAY is not set")
-                                  : printableText(display) + QLatin1String(": ") + keyboard.error())
-            << '\n';
-        return Failed;
-    }
-    HotkeysModel model;
-    const Target target = targetOf(QString());
-    if (!loadBindings(model, target, err))
-        return Failed;
-    *findings += checkKeysOnKeyboard(keyboard.keymap(), model, target.path, systemHotkeysFilePath());
-    *findings += checkHeldKeys(keyboard, model, QString::fromLocal8Bit(qgetenv("DISPLAY")));
-    return 0;
-}
-
-// A keyboard sheet to print: the layouts named, or the display's.
-int sheetCommand(const Options& options, QTextStream& err)
-{
-    if (options.words.size() < 2 || options.words.size() > 3)
-        return UsageError;
-    const QString outPath = options.words.last();
-    const QString suffix = QFileInfo(outPath).suffix().toLower();
-    if (suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")) {
-        err << "zem-hotkeys: " << ZemHotkeys::tr("the sheet is written as .svg or .pdf, by the file's name") << '\n';
-        return UsageError;
-    }
-    ZemKeymap keymap;
-    QString reason;
-    if (!options.layout.isEmpty()) {
-        keymap = ZemKeymap::fromLayoutCodes(options.layout, &reason);
-    } else if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-        const DisplayDeadline deadline;
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const auto close = qScopeGuard([connection] { xcb_disconnect(connection); });
-        ZemKeyboard keyboard(connection);
-        keymap = keyboard.keymap();
-        reason = printableText(QString::fromLocal8Bit(qgetenv("DISPLAY"))) + QLatin1String(": ") + keyboard.error();
-    } else {
-        reason = ZemHotkeys::tr("no keyboard layout: name one with --layout, or run on a display");
-    }
-    if (keymap.isEmpty()) {
-        err << "zem-hotkeys: " << reason << '\n';
-        return Failed;
-    }
-    HotkeysModel model;
-    const Target target = targetOf(options.words.size() == 3 ? options.words.at(1) : QString());
-    if (!loadBindings(model, target, err))
-        return Failed;
-    const KeyboardSheet sheet(model, keymap, QFileInfo(target.path).fileName());
-    QVector<int> sets;
-    if (options.modifiers.isEmpty())
-        sets = sheet.setsWithBindings();
-    for (const QString& text : options.modifiers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const int set = KeyboardSheet::setOfText(text);
-        if (set < 0) {
-            err << "zem-hotkeys: " << ZemHotkeys::tr("%1 names no modifiers").arg(printableText(text)) << '\n';
-            return UsageError;
-        }
-        if (!sets.contains(set))
-            sets << set;
-    }
-    if (!sheet.write(outPath, sets, &reason)) {
-        err << "zem-hotkeys: " << printableText(outPath) << ": " << reason << '\n';
-        return Failed;
-    }
-    //: After zem-hotkeys sheet: the file written, and how many keyboards it holds.
-    err << ZemHotkeys::tr("%1: %n keyboard(s) drawn", nullptr, sets.size()).arg(printableText(outPath)) << '\n';
-    return 0;
-}
-
 int check(const Options& options, QTextStream& out, QTextStream& err)
 {
     QStringList files = options.words.mid(1);
@@ -362,38 +189,6 @@ int check(const Options& options, QTextStream& out, QTextStream& err)
     return errors ? Failed : findings.isEmpty() ? 0 : CheckWarnings;
 }
 
-int apply(const Options& options, QTextStream& err)
-{
-    if (options.words.size() > 2)
-        return UsageError;
-    const QString path = targetOf(options.words.value(1)).path;
-    QString reason;
-    const QByteArray command = reloadCommandFor(path, &reason);
-    if (command.isEmpty()) {
-        err << "zem-hotkeys: " << printableText(path) << ": " << reason << '\n';
-        return Failed;
-    }
-    // The window manager is told only of a file it can read.
-    QByteArray bytes;
-    HotkeysDocument document;
-    if (!readHotkeysFile(path, &bytes, &reason) ||
-        (!document.parseBytes(bytes) && !(reason = ZemHotkeys::tr("no [ShortCutKeys] section")).isEmpty())) {
-        err << "zem-hotkeys: " << printableText(path) << ": " << reason << '\n';
-        return Failed;
-    }
-    const DisplayDeadline deadline;
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        err << "zem-hotkeys: " << ZemHotkeys::tr("no X display; the window manager cannot be told") << '\n';
-        return Failed;
-    }
-    const bool sent = SendCommandToWM(display, command.constData());
-    XCloseDisplay(display);
-    if (!sent)
-        err << "zem-hotkeys: " << ZemHotkeys::tr("the X display refused the command") << '\n';
-    return sent ? 0 : Failed;
-}
-
 } // namespace
 
 int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err)
@@ -426,7 +221,7 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
     else if (command == QLatin1String("apply-set"))
         status = applySetCommand(options, in, out, err);
     else if (command == QLatin1String("apply"))
-        status = apply(options, err);
+        status = applyCommand(options, err);
     else if (command == QLatin1String("sheet"))
         status = sheetCommand(options, err);
     else if (!command.isEmpty())
