@@ -1,122 +1,24 @@
+// The bindings projected into the window's tree: built, followed after each edit, filtered.
 #include "bindingtree.h"
+
+#include "bindingrow.h"
 
 #include "bindingfilter.h"
 #include "functioncatalogue.h"
 #include "hotkeyscheck.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QIcon>
-#include <QKeySequence>
-#include <QMenu>
 #include <QSet>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
-namespace {
-
-// A binding's row. Its key column holds the stored key, and says it in the desktop's own words
-// only when asked: the words cost more to make than the rest of the row, and most rows of a
-// large file are never shown.
-class BindingRow : public QTreeWidgetItem
-{
-public:
-    BindingRow(const QStringList& columns, const BindingTree* owner) : QTreeWidgetItem(columns), owner(owner)
-    {
-    }
-
-    QVariant data(int column, int role) const override
-    {
-        if (column == 0 && problems && (role == Qt::DecorationRole || role == Qt::ToolTipRole))
-            return role == Qt::ToolTipRole ? QVariant(owner->problemText(this)) : QVariant(warningIcon());
-        if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
-            return QTreeWidgetItem::data(column, role);
-        if (!shownCurrent) {
-            shown = key.isNull() ? BindingTree::shownKey(QTreeWidgetItem::data(1, Qt::UserRole).toString())
-                                 : key.shown();
-            shownCurrent = true;
-        }
-        return shown;
-    }
-
-    // The binding's key: the stored key at Qt::UserRole, and what is shown, made from the key.
-    void setKey(const KeyCombination& combination)
-    {
-        QTreeWidgetItem::setData(1, Qt::UserRole, combination.stored());
-        key = combination;
-        shownCurrent = false;
-    }
-
-    void setData(int column, int role, const QVariant& value) override
-    {
-        // The shown key follows the stored one; it is never set apart from it.
-        if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole))
-            return;
-        if (column == 1 && role == Qt::UserRole) {
-            // A stored key put in from outside the bindings is shown as its text says.
-            key = KeyCombination();
-            shownCurrent = false;
-        }
-        QTreeWidgetItem::setData(column, role, value);
-    }
-
-    // Read when the row is painted or asked for its tool tip: thousands of rows with findings
-    // are marked without a change signal or a text each.
-    int problems = 0;
-
-private:
-    static const QIcon& warningIcon()
-    {
-        static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
-        return warning;
-    }
-
-    const BindingTree* owner;
-    KeyCombination key;
-    mutable QString shown;
-    mutable bool shownCurrent = false;
-};
-
-} // namespace
 
 BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model)
     : QObject(tree), tree(tree), model(model)
 {
-}
-
-QTreeWidget* BindingTree::makeTreeWidget(QWidget* parent)
-{
-    auto* tree = new QTreeWidget(parent);
-    tree->setObjectName(QStringLiteral("keysTree"));
-    //: Spoken by screen readers for the tree of bindings.
-    tree->setAccessibleName(QCoreApplication::translate("KeysConfForm", "Bindings"));
-    tree->setSortingEnabled(false);
-    tree->setHeaderLabels({QCoreApplication::translate("KeysConfForm", "Action"),
-                           QCoreApplication::translate("KeysConfForm", "Current Key"),
-                           QCoreApplication::translate("KeysConfForm", "zem-wm function"),
-                           QCoreApplication::translate("KeysConfForm", "Source")});
-    // The tree takes the room there is and scrolls, so that the window fits small screens.
-    tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    tree->setAllColumnsShowFocus(true);
-    // Every row is one line of the same font (a command cannot hold a line break), so the view
-    // need not lay out each row's texts to learn its height: with thousands of rows that is
-    // most of what filling, filtering and scrolling cost, and at the start the rows shown.
-    tree->setUniformRowHeights(true);
-    // Shift+F10 asks for the row menu as the Menu key does, which many keyboards lack.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), tree, nullptr, nullptr,
-                                  Qt::WidgetWithChildrenShortcut);
-    QObject::connect(menuKey, &QShortcut::activated, tree, [tree] {
-        const QPoint at = tree->visualRect(tree->currentIndex()).center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, tree->viewport()->mapToGlobal(at));
-        QCoreApplication::sendEvent(tree->viewport(), &request);
-    });
-    return tree;
 }
 
 void BindingTree::setSourceTexts(const QString& user, const QString& system)
@@ -264,7 +166,7 @@ bool BindingTree::focusFirstRow()
 QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
 {
     // All columns at once: a new row is made often, and one by one its texts cost more.
-    auto* row = new BindingRow(columnsOf(binding), this);
+    auto* row = new BindingRow(columnsOf(binding), [this](const QTreeWidgetItem* item) { return problemText(item); });
     row->setKey(binding.key);
     idByRow.insert(row, binding.id);
     rowById.insert(binding.id, row);
@@ -292,21 +194,6 @@ void BindingTree::show(QTreeWidgetItem* row, const Binding& binding)
     for (int column = 0; column < columns.size(); ++column)
         row->setText(column, columns.at(column));
     static_cast<BindingRow*>(row)->setKey(binding.key);
-}
-
-QString BindingTree::shownKey(const QString& key)
-{
-    const QString shown =
-        QKeySequence::fromString(key, QKeySequence::NativeText).toString(QKeySequence::NativeText);
-    return shown.isEmpty() ? key : shown;
-}
-
-void BindingTree::showKey(QTreeWidgetItem* row, const QString& key)
-{
-    if (!row)
-        return;
-    row->setData(1, Qt::UserRole, key);
-    row->setText(1, shownKey(key));
 }
 
 QString BindingTree::actionText(BindingId id) const
@@ -475,21 +362,6 @@ QTreeWidgetItem* BindingTree::rowAtPlace(const Place& place) const
     if (place.index < 0)
         return nullptr;
     return rowOf(namesakesOf(place).value(place.index, 0));
-}
-
-void BindingTree::offerColumnChoice()
-{
-    QHeaderView* header = tree->header();
-    header->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(header, &QHeaderView::customContextMenuRequested, tree, [this](const QPoint& position) {
-        QMenu menu;
-        QAction* functionColumn = menu.addAction(tree->headerItem()->text(2));
-        functionColumn->setCheckable(true);
-        functionColumn->setChecked(!tree->isColumnHidden(2));
-        QObject::connect(functionColumn, &QAction::triggered, tree,
-                         [this](bool checked) { tree->setColumnHidden(2, !checked); });
-        menu.exec(tree->header()->mapToGlobal(position));
-    });
 }
 
 void BindingTree::showProblems(const QVector<int>& problems)

@@ -25,9 +25,6 @@ class BindingTree : public QObject
 public:
     BindingTree(QTreeWidget* tree, const HotkeysModel* model);
 
-    // The tree widget as the window shows it: its columns, names and size policy.
-    static QTreeWidget* makeTreeWidget(QWidget* parent);
-
     void setSourceTexts(const QString& user, const QString& system);
     // Empties the tree and builds it anew from the catalogue and the model.
     void rebuild();
@@ -45,18 +42,10 @@ public:
     // The current row's place among the rows of its function or command line is kept, and after
     // the next rebuild the row at that place among the bindings read anew is current again.
     void keepPlace();
-    // The header's context menu shows or hides the function column.
-    void offerColumnChoice();
 
     // What a binding's row says in its first column: the function's description, or the
     // command line.
     QString actionText(BindingId id) const;
-    // A stored key in the desktop's own words, or, when Qt cannot read it, as it stands.
-    static QString shownKey(const QString& key);
-
-    // Puts a stored key into a row: at Qt::UserRole of the key column, and as its shown text, which
-    // is the key in the desktop's own words or, when Qt cannot read it, the text as it stands.
-    static void showKey(QTreeWidgetItem* row, const QString& key);
     // The row shows the binding as the model now has it.
     void refresh(BindingId id);
     void refreshCommands();

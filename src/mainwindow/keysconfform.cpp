@@ -1,5 +1,6 @@
 #include "keysconfform.h"
 
+#include "bindingrow.h"
 #include "bindingsdocument.h"
 #include "bindingtree.h"
 #include "displaykeyboard.h"
@@ -53,9 +54,9 @@ void KeysConfForm::createParts()
     files = new FileCommands(this, doc);
     const HotkeysModel* bindings = &doc->bindings();
     // Placed only after the filter bar is made, so that Tab goes down the window as it is shown.
-    keysTree = BindingTree::makeTreeWidget(nullptr);
+    keysTree = makeBindingsTreeWidget(nullptr);
     bindingTree = new BindingTree(keysTree, bindings);
-    bindingTree->offerColumnChoice();
+    offerColumnChoice(keysTree);
     bindingTree->setSourceTexts(userSource, systemSource);
     const auto nameOf = [this](BindingId id) { return bindingTree->actionText(id); };
     rowCommands = std::make_unique<RowCommands>(this, doc, nameOf);
@@ -307,7 +308,7 @@ void KeysConfForm::fillFunctionTree() { bindingTree->rebuild(); }
 void KeysConfForm::grabKeys() {}
 void KeysConfForm::revertToSystemBinding() { rowCommands->revert(bindingAt(targetRow())); }
 QString KeysConfForm::itemKey(const QTreeWidgetItem* row) { return row ? row->data(1, Qt::UserRole).toString() : QString(); }
-void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingTree::showKey(row, key); }
+void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingRow::showKey(row, key); }
 QStringList KeysConfForm::disabledKeyList() const { return doc->bindings().disabledKeys(); }
 BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
 BindingId KeysConfForm::currentBinding() const { return bindingAt(keysTree->currentItem()); }

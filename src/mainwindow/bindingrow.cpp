@@ -1,0 +1,105 @@
+// The tree widget of the bindings and a binding's row in it.
+#include "bindingrow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QTreeWidget>
+
+QTreeWidget* makeBindingsTreeWidget(QWidget* parent)
+{
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QStringLiteral("keysTree"));
+    //: Spoken by screen readers for the tree of bindings.
+    tree->setAccessibleName(QCoreApplication::translate("KeysConfForm", "Bindings"));
+    tree->setSortingEnabled(false);
+    tree->setHeaderLabels({QCoreApplication::translate("KeysConfForm", "Action"),
+                           QCoreApplication::translate("KeysConfForm", "Current Key"),
+                           QCoreApplication::translate("KeysConfForm", "zem-wm function"),
+                           QCoreApplication::translate("KeysConfForm", "Source")});
+    // The tree takes the room there is and scrolls, so that the window fits small screens.
+    tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tree->setAllColumnsShowFocus(true);
+    // Every row is one line of the same font (a command cannot hold a line break), so the view
+    // need not lay out each row's texts to learn its height: with thousands of rows that is
+    // most of what filling, filtering and scrolling cost, and at the start the rows shown.
+    tree->setUniformRowHeights(true);
+    // Shift+F10 asks for the row menu as the Menu key does, which many keyboards lack.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), tree, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, tree, [tree] {
+        const QPoint at = tree->visualRect(tree->currentIndex()).center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, tree->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree->viewport(), &request);
+    });
+    return tree;
+}
+
+void offerColumnChoice(QTreeWidget* tree)
+{
+    QHeaderView* header = tree->header();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(header, &QHeaderView::customContextMenuRequested, tree, [tree](const QPoint& position) {
+        QMenu menu;
+        QAction* functionColumn = menu.addAction(tree->headerItem()->text(2));
+        functionColumn->setCheckable(true);
+        functionColumn->setChecked(!tree->isColumnHidden(2));
+        QObject::connect(functionColumn, &QAction::triggered, tree,
+                         [tree](bool checked) { tree->setColumnHidden(2, !checked); });
+        menu.exec(tree->header()->mapToGlobal(position));
+    });
+}
+
+QVariant BindingRow::data(int column, int role) const
+{
+    static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
+    if (column == 0 && problems && (role == Qt::DecorationRole || role == Qt::ToolTipRole))
+        return role == Qt::ToolTipRole ? QVariant(problemText(this)) : QVariant(warning);
+    if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QTreeWidgetItem::data(column, role);
+    if (!shownCurrent) {
+        shown = key.isNull() ? shownKey(QTreeWidgetItem::data(1, Qt::UserRole).toString()) : key.shown();
+        shownCurrent = true;
+    }
+    return shown;
+}
+
+void BindingRow::setKey(const KeyCombination& combination)
+{
+    QTreeWidgetItem::setData(1, Qt::UserRole, combination.stored());
+    key = combination;
+    shownCurrent = false;
+}
+
+void BindingRow::setData(int column, int role, const QVariant& value)
+{
+    // The shown key follows the stored one; it is never set apart from it.
+    if (column == 1 && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return;
+    if (column == 1 && role == Qt::UserRole) {
+        // A stored key put in from outside the bindings is shown as its text says.
+        key = KeyCombination();
+        shownCurrent = false;
+    }
+    QTreeWidgetItem::setData(column, role, value);
+}
+
+QString BindingRow::shownKey(const QString& key)
+{
+    const QString shown =
+        QKeySequence::fromString(key, QKeySequence::NativeText).toString(QKeySequence::NativeText);
+    return shown.isEmpty() ? key : shown;
+}
+
+void BindingRow::showKey(QTreeWidgetItem* row, const QString& key)
+{
+    if (!row)
+        return;
+    row->setData(1, Qt::UserRole, key);
+    row->setText(1, shownKey(key));
+}
