@@ -98,6 +98,7 @@ private slots:
     void undoRedo_data();
     void undoRedo();
     void keyboardMap();
+    void keyboardMapFollowsMapping();
     void keyboardLayouts();
     void exportSheet();
     void problemsOnRows();
@@ -723,6 +724,13 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("cmd:xclock"))), QStringLiteral("Ctrl+Alt+Z"));
     action("undoAction")->trigger();
 
+}
+
+void TestMainWindow::keyboardMapFollowsMapping()
+{
+    form->findChild<QDockWidget*>(QStringLiteral("keyboardMap"))->show();
+    KeyboardMapView* map = shownMap();
+    QVERIFY(map);
     // The layout changes under the editor (as setxkbmap would, through the core protocol here):
     // the caps follow, German ones with Z and Y swapped and the umlaut keys.
     const auto labelOf = [map](int keycode) {
