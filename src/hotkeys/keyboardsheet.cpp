@@ -2,12 +2,12 @@
 #include "keyboardsheet.h"
 
 #include "functioncatalogue.h"
+#include "keycaps.h"
 #include "sheetdrawing.h"
 #include "zemmodifiers.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -98,10 +98,7 @@ QString KeyboardSheet::setName(int modifiers)
 {
     if (!modifiers)
         return tr("No modifier");
-    QString name = QKeySequence(int(qtModifiersOf(modifiers))).toString(QKeySequence::NativeText);
-    if (name.endsWith(QLatin1Char('+')))
-        name.chop(1);
-    return name;
+    return modifiersInWords(modifiers);
 }
 
 int KeyboardSheet::setOfText(const QString& text)

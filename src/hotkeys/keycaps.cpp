@@ -3,6 +3,7 @@
 
 #include "zemkeymap.h"
 #include "zemkeyserver.h"
+#include "zemmodifiers.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -176,14 +177,11 @@ QString capName(quint32 keysym)
         {XKB_KEY_Num_Lock, Qt::Key_NumLock},
     };
     int keyQt = named.value(keysym);
-    // A modifier key is named as its modifier is ("Strg+" without the "+").
-    const QHash<int, int> modifierOf{{Qt::Key_Shift, Qt::SHIFT}, {Qt::Key_Control, Qt::CTRL},
-                                     {Qt::Key_Alt, Qt::ALT}, {Qt::Key_Meta, Qt::META}};
-    if (modifierOf.contains(keyQt)) {
-        QString name = QKeySequence(modifierOf.value(keyQt)).toString(QKeySequence::NativeText);
-        name.chop(name.endsWith(QLatin1Char('+')) ? 1 : 0);
-        return name;
-    }
+    // A modifier key is named as its modifier is.
+    const QHash<int, int> modifierOf{{Qt::Key_Shift, ZemShift}, {Qt::Key_Control, ZemCtrl},
+                                     {Qt::Key_Alt, ZemAlt}, {Qt::Key_Meta, ZemSuper}};
+    if (modifierOf.contains(keyQt))
+        return modifiersInWords(modifierOf.value(keyQt));
     if (keyQt == Qt::Key_AltGr)
         return QStringLiteral("AltGr");
     if (!keyQt)
@@ -193,3 +191,11 @@ QString capName(quint32 keysym)
     return QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym));
 }
 
+
+QString modifiersInWords(int zemModifiers)
+{
+    QString name = QKeySequence(int(qtModifiersOf(zemModifiers))).toString(QKeySequence::NativeText);
+    if (name.endsWith(QLatin1Char('+')))
+        name.chop(1);
+    return name;
+}

@@ -27,3 +27,5 @@ QString capName(quint32 keysym);
 // Where a named key's name is too long for its cap: the symbol keyboards print, or an
 // abbreviation; empty for a key without one.
 QString capSymbol(quint32 keysym);
+// Modifiers (ZemModifier bits) in the locale's words, as the tree writes them: "Strg+Alt".
+QString modifiersInWords(int zemModifiers);

@@ -2,6 +2,7 @@
 
 #include "displaykeyboard.h"
 #include "keyboardmapview.h"
+#include "keycaps.h"
 #include "zemmodifiers.h"
 
 #include <QAccessible>
@@ -10,24 +11,10 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-// A modifier's name in the locale's words, as the tree writes it ("Strg" in German).
-QString toggleName(const ZemModifierName& modifier)
-{
-    QString name = QKeySequence(int(modifier.qt)).toString(QKeySequence::NativeText);
-    if (name.endsWith(QLatin1Char('+')))
-        name.chop(1);
-    return name;
-}
-
-} // namespace
 
 KeyboardMapPart::KeyboardMapPart(QMainWindow* window, const HotkeysModel* bindings, DisplayKeyboard* keyboard)
     : QObject(window), bindings(bindings), keyboard(keyboard)
@@ -70,7 +57,7 @@ void KeyboardMapPart::build()
     connect(groups, QOverload<int>::of(&QComboBox::activated), this, &KeyboardMapPart::chooseGroup);
     controls->addWidget(groups);
     for (const ZemModifierName& modifier : zemModifierNames) {
-        auto* toggle = new QCheckBox(toggleName(modifier), contents);
+        auto* toggle = new QCheckBox(modifiersInWords(modifier.bit), contents);
         toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(modifier.name));
         toggle->setProperty("modifier", int(modifier.bit));
         connect(toggle, &QCheckBox::toggled, this, [this] {
