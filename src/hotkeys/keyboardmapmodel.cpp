@@ -108,6 +108,15 @@ KeyCombination KeyboardMapModel::combinationOf(int keycode, int modifiers) const
         QString::fromLatin1(zemModifierPrefix(kept) + ZemKeyServer::nameOfKeysym(keysym)));
 }
 
+int KeyboardMapModel::modifiersShowing(const KeyCombination& key) const
+{
+    const QVector<ZemKeymap::Place> places = map.placesTyping(key.keysym());
+    const int withShift = key.modifiers() | ZemShift;
+    if (!places.isEmpty() && places.first().level == 1 && combinationOf(places.first().keycode, withShift) == key)
+        return withShift;
+    return key.modifiers();
+}
+
 void KeyboardMapModel::update(const HotkeysModel& bindings,
                               const std::function<QString(const Binding&)>& actionOf,
                               const std::function<bool(BindingId)>& hasProblem)

@@ -71,6 +71,9 @@ public:
     // do, else from the group shown; null for keys that make no shortcut alone (modifier keys,
     // a character without Ctrl, Alt or Super).
     KeyCombination combinationOf(int keycode, int modifiers) const;
+    // The modifier set under which the map shows a key: its own, with Shift where Shift chooses
+    // its keysym ("Ctrl+!" shows under Ctrl and Shift).
+    int modifiersShowing(const KeyCombination& key) const;
     // A state as words for the user ("bound by the system file").
     static QString stateText(State state);
 

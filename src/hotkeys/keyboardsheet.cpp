@@ -78,15 +78,10 @@ QVector<int> KeyboardSheet::setsWithBindings() const
     KeyboardMapModel map;
     map.setKeymap(keymap);
     for (const Binding* row : bindings.rows()) {
-        if (!row->hasKey() || !row->key.keysym())
+        // A key no key of the keyboard types is on no sheet.
+        if (!row->hasKey() || keymap.placesTyping(row->key.keysym()).isEmpty())
             continue;
-        const QVector<ZemKeymap::Place> places = keymap.placesTyping(row->key.keysym());
-        if (places.isEmpty())
-            continue;
-        // A symbol typed with Shift is drawn under Shift.
-        int set = row->key.modifiers();
-        if (places.first().level == 1 && map.combinationOf(places.first().keycode, set | ZemShift) == row->key)
-            set |= ZemShift;
+        const int set = map.modifiersShowing(row->key);
         if (!sets.contains(set))
             sets << set;
     }

@@ -212,12 +212,6 @@ void BindingTree::refresh(BindingId id)
         show(row, *binding);
 }
 
-void BindingTree::refreshCommands()
-{
-    for (const Binding& binding : model->commands())
-        refresh(binding.id);
-}
-
 QTreeWidgetItem* BindingTree::addRowOf(BindingId id)
 {
     const Binding* binding = model->find(id);

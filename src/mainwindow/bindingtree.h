@@ -48,7 +48,6 @@ public:
     QString actionText(BindingId id) const;
     // The row shows the binding as the model now has it.
     void refresh(BindingId id);
-    void refreshCommands();
     // A row for a binding the model has just gained, in the model's place for it.
     QTreeWidgetItem* addRowOf(BindingId id);
     // Deletes the row of a binding the model has just lost.

@@ -151,16 +151,10 @@ void KeyboardMapPart::mark(const QVector<KeyCombination>& keys)
     model.setMarked(keys);
     if (!mapView || !dockWidget->isVisible())
         return;
-    // The first key shows under its own modifiers, with Shift where its keysym needs it.
+    // The first key shows under its own modifiers.
     const KeyCombination first = keys.value(0);
-    if (first.keysym()) {
-        const QVector<ZemKeymap::Place> places = model.keymap().placesTyping(first.keysym());
-        const bool shifted = !places.isEmpty() && places.first().level == 1 &&
-                             !model.combinationOf(places.first().keycode, first.modifiers()).isNull();
-        const int wanted = first.modifiers() | (shifted ? ZemShift : 0);
-        if (wanted != model.modifiers())
-            return chooseModifiers(wanted);
-    }
+    if (first.keysym() && model.modifiersShowing(first) != model.modifiers())
+        return chooseModifiers(model.modifiersShowing(first));
     refresh();
 }
 
