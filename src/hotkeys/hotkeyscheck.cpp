@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 namespace {
 
 // Its messages, translated in a context of their own.
@@ -58,15 +60,6 @@ QString takesTyping(const QString& key)
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
 }
 
-} // namespace
-
-QString notOnKeyboardText(quint32 keysym)
-{
-    return HotkeysCheck::tr("no key of this keyboard types %1")
-        .arg(QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym)));
-}
-
-namespace {
 
 // Whether a key of the keymap types the key's keysym, in some group; so the window manager,
 // which knows a key by what it types, can be asked for it. A key without a keysym is another
@@ -272,25 +265,25 @@ bool takesKeyFromPrograms(const KeyCombination& key)
     if (key.modifiers() & ~ZemShift)
         return false;
     switch (key.keysym()) {
-    case 0xff1b: // Escape
-    case 0xff50: // Home
-    case 0xff51: // Left
-    case 0xff52: // Up
-    case 0xff53: // Right
-    case 0xff54: // Down
-    case 0xff55: // Prior
-    case 0xff56: // Next
-    case 0xff57: // End
-    case 0xff63: // Insert
-    case 0xff95: // KP_Home
-    case 0xff96: // KP_Left
-    case 0xff97: // KP_Up
-    case 0xff98: // KP_Right
-    case 0xff99: // KP_Down
-    case 0xff9a: // KP_Prior
-    case 0xff9b: // KP_Next
-    case 0xff9c: // KP_End
-    case 0xff9e: // KP_Insert
+    case XKB_KEY_Escape:
+    case XKB_KEY_Home:
+    case XKB_KEY_Left:
+    case XKB_KEY_Up:
+    case XKB_KEY_Right:
+    case XKB_KEY_Down:
+    case XKB_KEY_Prior:
+    case XKB_KEY_Next:
+    case XKB_KEY_End:
+    case XKB_KEY_Insert:
+    case XKB_KEY_KP_Home:
+    case XKB_KEY_KP_Left:
+    case XKB_KEY_KP_Up:
+    case XKB_KEY_KP_Right:
+    case XKB_KEY_KP_Down:
+    case XKB_KEY_KP_Prior:
+    case XKB_KEY_KP_Next:
+    case XKB_KEY_KP_End:
+    case XKB_KEY_KP_Insert:
         return true;
     default:
         return false;
@@ -301,4 +294,10 @@ QString takenFromProgramsText(const QString& shownKey)
 {
     //: %1 is a key such as Esc or Left, pressed without Ctrl, Alt or Super.
     return HotkeysCheck::tr("%1 alone would be taken from every program on this display").arg(shownKey);
+}
+
+QString notOnKeyboardText(quint32 keysym)
+{
+    return HotkeysCheck::tr("no key of this keyboard types %1")
+        .arg(QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym)));
 }
