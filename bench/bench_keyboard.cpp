@@ -110,8 +110,8 @@ int main(int argc, char** argv)
         std::printf("layout switch:           the display has one layout\n");
     } else {
         const Figures switchedLayout = figures(switchingLayout);
-        std::printf("layout switch redrawn:   median %.2f ms, worst %.2f ms (%d layouts)\n", switchedLayout.median,
-                    switchedLayout.worst, groups);
+        std::printf("layout switch redrawn:   median %.2f ms, worst %.2f ms (%d layouts)\n",
+                    switchedLayout.median, switchedLayout.worst, groups);
     }
     return 0;
 }

@@ -85,14 +85,16 @@ int main(int argc, char** argv)
     const Figures switched = figures(switching);
     const Figures drawnSvg = figures(svg);
     const Figures drawnPdf = figures(pdf);
-    std::printf("%d bindings over %d layouts (%s): %d typed by no key\n", int(rows.size()), keymap.groupCount(),
-                qPrintable(layouts), absent);
-    std::printf("problems with the keymap:    median %.2f ms, worst %.2f ms\n", reached.median, reached.worst);
+    std::printf("%d bindings over %d layouts (%s): %d typed by no key\n", int(rows.size()),
+                keymap.groupCount(), qPrintable(layouts), absent);
+    std::printf("problems with the keymap:    median %.2f ms, worst %.2f ms\n", reached.median,
+                reached.worst);
     std::printf("problems without it:         median %.2f ms, worst %.2f ms\n", looked.median, looked.worst);
-    std::printf("map of another layout made:  median %.2f ms, worst %.2f ms\n", switched.median, switched.worst);
-    std::printf("sheet of %d sets as SVG:      median %.1f ms, worst %.1f ms\n", int(sets.size()), drawnSvg.median,
-                drawnSvg.worst);
-    std::printf("sheet of %d sets as PDF:      median %.1f ms, worst %.1f ms\n", int(sets.size()), drawnPdf.median,
-                drawnPdf.worst);
+    std::printf("map of another layout made:  median %.2f ms, worst %.2f ms\n", switched.median,
+                switched.worst);
+    std::printf("sheet of %d sets as SVG:      median %.1f ms, worst %.1f ms\n", int(sets.size()),
+                drawnSvg.median, drawnSvg.worst);
+    std::printf("sheet of %d sets as PDF:      median %.1f ms, worst %.1f ms\n", int(sets.size()),
+                drawnPdf.median, drawnPdf.worst);
     return 0;
 }

@@ -59,8 +59,8 @@ ZemKeyboard::ZemKeyboard(xcb_connection_t* connection) : d(std::make_unique<Priv
     details.affectState = XCB_XKB_STATE_PART_GROUP_STATE;
     details.stateDetails = XCB_XKB_STATE_PART_GROUP_STATE;
     xcb_xkb_select_events_aux(connection, XCB_XKB_ID_USE_CORE_KBD, wanted, 0,
-                              XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY, 0xff, 0xff,
-                              &details);
+                              XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY, 0xff,
+                              0xff, &details);
     reload();
 }
 

@@ -25,10 +25,9 @@ ZemKeymap ZemKeymap::fromLayoutCodes(const QString& codes, QString* error)
         }
     }
     const bool sensible = std::all_of(layouts.cbegin(), layouts.cend(), [](const QString& layout) {
-        return !layout.isEmpty() &&
-               std::all_of(layout.cbegin(), layout.cend(), [](QChar c) {
-                   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
-               });
+        return !layout.isEmpty() && std::all_of(layout.cbegin(), layout.cend(), [](QChar c) {
+            return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
+        });
     });
     const auto refuse = [&] {
         *error = QCoreApplication::translate("ZemKeymap", "no keyboard layout is called %1").arg(codes);
@@ -64,10 +63,12 @@ ZemKeymap ZemKeymap::fromXkb(xkb_keymap* keymap)
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
         const char* name = xkb_keymap_layout_get_name(keymap, group);
         //: A keyboard layout the keymap gives no name.
-        result.names << (name && *name ? QString::fromUtf8(name)
-                                       : QCoreApplication::translate("ZemKeymap", "Layout %1").arg(group + 1));
+        result.names << (name && *name
+                             ? QString::fromUtf8(name)
+                             : QCoreApplication::translate("ZemKeymap", "Layout %1").arg(group + 1));
     }
-    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap); ++code) {
+    for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap);
+         ++code) {
         const xkb_layout_index_t ownGroups = xkb_keymap_num_layouts_for_key(keymap, code);
         if (ownGroups == 0)
             continue;

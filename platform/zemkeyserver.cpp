@@ -142,7 +142,9 @@ int ZemKeyServer::keyQtOfKeyString(const QByteArray& keyString, bool fileSeparat
 {
     // Views into the text, no part copied: every key of a file is read here.
     const char* text = keyString.constData();
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
     const auto part = [&](int from, int to) {
         while (from < to && isBlank(text[from]))
             ++from;

@@ -2,8 +2,8 @@
 #include "displaycommands.h"
 
 #include "clitarget.h"
-#include "hotkeyscli.h"
 #include "hotkeyscheck.h"
+#include "hotkeyscli.h"
 #include "hotkeysdocument.h"
 #include "hotkeysfile.h"
 #include "hotkeysmodel.h"
@@ -113,7 +113,8 @@ int sheetCommand(const CliOptions& options, QTextStream& err)
     const QString outPath = options.words.last();
     const QString suffix = QFileInfo(outPath).suffix().toLower();
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")) {
-        err << "zem-hotkeys: " << ZemHotkeys::tr("the sheet is written as .svg or .pdf, by the file's name") << '\n';
+        err << "zem-hotkeys: " << ZemHotkeys::tr("the sheet is written as .svg or .pdf, by the file's name")
+            << '\n';
         return UsageError;
     }
     ZemKeymap keymap;
@@ -144,7 +145,8 @@ int sheetCommand(const CliOptions& options, QTextStream& err)
     for (const QString& text : options.modifiers.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int set = KeyboardSheet::setOfText(text);
         if (set < 0) {
-            err << "zem-hotkeys: " << ZemHotkeys::tr("%1 names no modifiers").arg(printableText(text)) << '\n';
+            err << "zem-hotkeys: " << ZemHotkeys::tr("%1 names no modifiers").arg(printableText(text))
+                << '\n';
             return UsageError;
         }
         if (!sets.contains(set))
@@ -155,7 +157,8 @@ int sheetCommand(const CliOptions& options, QTextStream& err)
         return Failed;
     }
     //: After zem-hotkeys sheet: the file written, and how many keyboards it holds.
-    err << ZemHotkeys::tr("%1: %n keyboard(s) drawn", nullptr, sets.size()).arg(printableText(outPath)) << '\n';
+    err << ZemHotkeys::tr("%1: %n keyboard(s) drawn", nullptr, sets.size()).arg(printableText(outPath))
+        << '\n';
     return 0;
 }
 

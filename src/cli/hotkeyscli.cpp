@@ -24,17 +24,18 @@
 
 namespace {
 
-const char usage[] = "Usage: zem-hotkeys list [--json] [FILE]\n"
-                     "       zem-hotkeys check [--json] [--display] [FILE...]\n"
-                     "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
-                     "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
-                     "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
-                     "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
-                     "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
-                     "       zem-hotkeys apply [FILE]\n"
-                     "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf\n"
-                     "       zem-hotkeys --help | --version\n"
-                     "WRITING-OPTIONS: --dry-run, --diff, --json\n";
+const char usage[] =
+    "Usage: zem-hotkeys list [--json] [FILE]\n"
+    "       zem-hotkeys check [--json] [--display] [FILE...]\n"
+    "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
+    "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
+    "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
+    "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
+    "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
+    "       zem-hotkeys apply [FILE]\n"
+    "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf\n"
+    "       zem-hotkeys --help | --version\n"
+    "WRITING-OPTIONS: --dry-run, --diff, --json\n";
 
 using Options = CliOptions;
 
@@ -77,7 +78,8 @@ Options parse(const QStringList& arguments)
             options.help = true;
         } else if (argument == QLatin1String("--version")) {
             options.version = true;
-        } else if (valued(QStringLiteral("--file"), &options.file, ZemHotkeys::tr("--file needs a file name")) ||
+        } else if (valued(QStringLiteral("--file"), &options.file,
+                          ZemHotkeys::tr("--file needs a file name")) ||
                    valued(QStringLiteral("--layout"), &options.layout,
                           ZemHotkeys::tr("--layout needs keyboard layouts, as in us,ru")) ||
                    valued(QStringLiteral("--modifiers"), &options.modifiers,

@@ -19,13 +19,14 @@ int main(int argc, char** argv)
     static QtMessageHandler before = nullptr;
     if (drawing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-                before(type, context, text);
-        });
+        before = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+                    before(type, context, text);
+            });
     }
     const std::unique_ptr<QCoreApplication> application(drawing ? new QGuiApplication(argc, argv)
-                                                                 : new QCoreApplication(argc, argv));
+                                                                : new QCoreApplication(argc, argv));
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("zem-hotkeys"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEM_VERSION_STRING));

@@ -60,7 +60,6 @@ QString takesTyping(const QString& key)
     return HotkeysCheck::tr("the key %1 alone takes a character from typing").arg(key);
 }
 
-
 // Whether a key of the keymap types the key's keysym, in some group; so the window manager,
 // which knows a key by what it types, can be asked for it. A key without a keysym is another
 // problem, and a keymap not read is no problem.
@@ -117,7 +116,8 @@ QVector<Finding> checkHotkeysEntries(const QString& path, const HotkeysEntries& 
         const auto key = [&] { return printableText(QString::fromLocal8Bit(line.key)); };
         const bool everything = scope == CheckScope::Everything;
         const KeyCombination* read = everything ? counting.value(i) : nullptr;
-        const KeyCombination own = everything && !read ? KeyCombination::fromFile(line.key) : KeyCombination();
+        const KeyCombination own =
+            everything && !read ? KeyCombination::fromFile(line.key) : KeyCombination();
         // The key as the loader read it, not a copy: what Qt makes of it is found out once.
         const KeyCombination& combination = read ? *read : own;
         const bool readable = !everything || combination.isReadable();
@@ -184,8 +184,8 @@ QVector<Finding> checkBinding(const Binding& binding, const ZemKeymap* keymap)
         findings.append({QString(), line, false, QStringLiteral("key-taken-from-programs"),
                          takenFromProgramsText(printableText(binding.key.shown()))});
     if (problems & NotOnKeyboard)
-        findings.append(
-            {QString(), line, false, QStringLiteral("key-not-on-keyboard"), notOnKeyboardText(binding.key.keysym())});
+        findings.append({QString(), line, false, QStringLiteral("key-not-on-keyboard"),
+                         notOnKeyboardText(binding.key.keysym())});
     return findings;
 }
 

@@ -184,7 +184,8 @@ bool HotkeysLines::isHotkeysSection(int i) const
     if (name.size() != int(sizeof(wanted)) - 1)
         return false;
     for (int c = 0; c < name.size(); ++c) {
-        const char letter = name.at(c) >= 'A' && name.at(c) <= 'Z' ? char(name.at(c) - 'A' + 'a') : name.at(c);
+        const char letter =
+            name.at(c) >= 'A' && name.at(c) <= 'Z' ? char(name.at(c) - 'A' + 'a') : name.at(c);
         if (letter != wanted[c])
             return false;
     }

@@ -112,7 +112,8 @@ int KeyboardMapModel::modifiersShowing(const KeyCombination& key) const
 {
     const QVector<ZemKeymap::Place> places = map.placesTyping(key.keysym());
     const int withShift = key.modifiers() | ZemShift;
-    if (!places.isEmpty() && places.first().level == 1 && combinationOf(places.first().keycode, withShift) == key)
+    if (!places.isEmpty() && places.first().level == 1 &&
+        combinationOf(places.first().keycode, withShift) == key)
         return withShift;
     return key.modifiers();
 }
@@ -149,7 +150,8 @@ void KeyboardMapModel::update(const HotkeysModel& bindings,
             const quint32 keysym =
                 keysymOf(key.keycode, group < 0 ? combinationGroup(key.keycode) : group, held, &kept);
             if (keysym && !isModifierKeysym(keysym))
-                gives << KeyCombination::fromFile(zemModifierPrefix(kept) + ZemKeyServer::nameOfKeysym(keysym));
+                gives << KeyCombination::fromFile(zemModifierPrefix(kept) +
+                                                  ZemKeyServer::nameOfKeysym(keysym));
         }
         const Binding* holder = nullptr;
         for (const KeyCombination& combination : qAsConst(gives)) {

@@ -122,7 +122,8 @@ SheetKey KeyboardSheet::drawnKey(const KeyboardMapModel::Key& key, const QString
     const double room = drawn.place.width() - 8;
     drawn.cap = capText(caps, key.shortLabel, room);
     if (!key.action.isEmpty()) {
-        const int lines = int((drawn.place.height() - SheetDrawing::capSize - 10) / (SheetDrawing::actionSize * 1.2));
+        const int lines =
+            int((drawn.place.height() - SheetDrawing::capSize - 10) / (SheetDrawing::actionSize * 1.2));
         drawn.action = SheetDrawing::fitted(key.action, SheetDrawing::actionSize, room, qMax(1, lines));
     }
     drawn.mark = markOf(key.state);

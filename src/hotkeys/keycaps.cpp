@@ -64,7 +64,6 @@ const QVector<KeyPlace>& pc105Keys()
     return places;
 }
 
-
 QSizeF pc105Extent()
 {
     return QSizeF(22.5, 6.5);
@@ -73,7 +72,8 @@ QSizeF pc105Extent()
 int keyLeftOf(int keycode)
 {
     const auto& places = pc105Keys();
-    const auto it = std::find_if(places.cbegin(), places.cend(), [&](const KeyPlace& p) { return p.keycode == keycode; });
+    const auto it =
+        std::find_if(places.cbegin(), places.cend(), [&](const KeyPlace& p) { return p.keycode == keycode; });
     if (it == places.cend())
         return 0;
     for (const KeyPlace& other : places) {
@@ -124,19 +124,19 @@ bool typesCharacter(quint32 keysym)
 QString capSymbol(quint32 keysym)
 {
     static const QHash<quint32, QString> symbols{
-        {XKB_KEY_BackSpace, QStringLiteral("⌫")}, {XKB_KEY_Tab, QStringLiteral("⇥")},
+        {XKB_KEY_BackSpace, QStringLiteral("⌫")},    {XKB_KEY_Tab, QStringLiteral("⇥")},
         {XKB_KEY_ISO_Left_Tab, QStringLiteral("⇤")}, {XKB_KEY_Return, QStringLiteral("⏎")},
-        {XKB_KEY_KP_Enter, QStringLiteral("⏎")},  {XKB_KEY_Caps_Lock, QStringLiteral("⇪")},
-        {XKB_KEY_Shift_L, QStringLiteral("⇧")},   {XKB_KEY_Shift_R, QStringLiteral("⇧")},
-        {XKB_KEY_Super_L, QStringLiteral("❖")},   {XKB_KEY_Super_R, QStringLiteral("❖")},
-        {XKB_KEY_Menu, QStringLiteral("☰")},      {XKB_KEY_space, QStringLiteral("␣")},
-        {XKB_KEY_Delete, QStringLiteral("⌦")},    {XKB_KEY_Home, QStringLiteral("⇱")},
-        {XKB_KEY_End, QStringLiteral("⇲")},       {XKB_KEY_Prior, QStringLiteral("⇞")},
-        {XKB_KEY_Next, QStringLiteral("⇟")},      {XKB_KEY_Num_Lock, QStringLiteral("⇭")},
-        {XKB_KEY_Escape, QStringLiteral("Esc")},  {XKB_KEY_Insert, QStringLiteral("Ins")},
-        {XKB_KEY_Print, QStringLiteral("Prt")},   {XKB_KEY_Scroll_Lock, QStringLiteral("Scr")},
-        {XKB_KEY_Pause, QStringLiteral("Brk")},   {XKB_KEY_Control_L, QStringLiteral("Ctl")},
-        {XKB_KEY_Control_R, QStringLiteral("Ctl")}, {XKB_KEY_ISO_Level3_Shift, QStringLiteral("AltGr")},
+        {XKB_KEY_KP_Enter, QStringLiteral("⏎")},     {XKB_KEY_Caps_Lock, QStringLiteral("⇪")},
+        {XKB_KEY_Shift_L, QStringLiteral("⇧")},      {XKB_KEY_Shift_R, QStringLiteral("⇧")},
+        {XKB_KEY_Super_L, QStringLiteral("❖")},      {XKB_KEY_Super_R, QStringLiteral("❖")},
+        {XKB_KEY_Menu, QStringLiteral("☰")},         {XKB_KEY_space, QStringLiteral("␣")},
+        {XKB_KEY_Delete, QStringLiteral("⌦")},       {XKB_KEY_Home, QStringLiteral("⇱")},
+        {XKB_KEY_End, QStringLiteral("⇲")},          {XKB_KEY_Prior, QStringLiteral("⇞")},
+        {XKB_KEY_Next, QStringLiteral("⇟")},         {XKB_KEY_Num_Lock, QStringLiteral("⇭")},
+        {XKB_KEY_Escape, QStringLiteral("Esc")},     {XKB_KEY_Insert, QStringLiteral("Ins")},
+        {XKB_KEY_Print, QStringLiteral("Prt")},      {XKB_KEY_Scroll_Lock, QStringLiteral("Scr")},
+        {XKB_KEY_Pause, QStringLiteral("Brk")},      {XKB_KEY_Control_L, QStringLiteral("Ctl")},
+        {XKB_KEY_Control_R, QStringLiteral("Ctl")},  {XKB_KEY_ISO_Level3_Shift, QStringLiteral("AltGr")},
     };
     return symbols.value(keysym);
 }
@@ -160,26 +160,42 @@ QString capName(quint32 keysym)
     // The keys of the drawn keyboard by Qt's names for them (the left and right ones alike);
     // others as the key server knows them.
     static const QHash<quint32, int> named{
-        {XKB_KEY_Escape, Qt::Key_Escape},       {XKB_KEY_Tab, Qt::Key_Tab},
-        {XKB_KEY_ISO_Left_Tab, Qt::Key_Tab},    {XKB_KEY_BackSpace, Qt::Key_Backspace},
-        {XKB_KEY_Return, Qt::Key_Return},       {XKB_KEY_KP_Enter, Qt::Key_Enter},
-        {XKB_KEY_Caps_Lock, Qt::Key_CapsLock},  {XKB_KEY_Shift_L, Qt::Key_Shift},
-        {XKB_KEY_Shift_R, Qt::Key_Shift},       {XKB_KEY_Control_L, Qt::Key_Control},
-        {XKB_KEY_Control_R, Qt::Key_Control},   {XKB_KEY_Alt_L, Qt::Key_Alt},
-        {XKB_KEY_Alt_R, Qt::Key_Alt},           {XKB_KEY_Meta_L, Qt::Key_Meta},
-        {XKB_KEY_Super_L, Qt::Key_Meta},        {XKB_KEY_Super_R, Qt::Key_Meta},
-        {XKB_KEY_ISO_Level3_Shift, Qt::Key_AltGr}, {XKB_KEY_Menu, Qt::Key_Menu},
-        {XKB_KEY_space, Qt::Key_Space},         {XKB_KEY_Print, Qt::Key_Print},
-        {XKB_KEY_Scroll_Lock, Qt::Key_ScrollLock}, {XKB_KEY_Pause, Qt::Key_Pause},
-        {XKB_KEY_Insert, Qt::Key_Insert},       {XKB_KEY_Delete, Qt::Key_Delete},
-        {XKB_KEY_Home, Qt::Key_Home},           {XKB_KEY_End, Qt::Key_End},
-        {XKB_KEY_Prior, Qt::Key_PageUp},        {XKB_KEY_Next, Qt::Key_PageDown},
+        {XKB_KEY_Escape, Qt::Key_Escape},
+        {XKB_KEY_Tab, Qt::Key_Tab},
+        {XKB_KEY_ISO_Left_Tab, Qt::Key_Tab},
+        {XKB_KEY_BackSpace, Qt::Key_Backspace},
+        {XKB_KEY_Return, Qt::Key_Return},
+        {XKB_KEY_KP_Enter, Qt::Key_Enter},
+        {XKB_KEY_Caps_Lock, Qt::Key_CapsLock},
+        {XKB_KEY_Shift_L, Qt::Key_Shift},
+        {XKB_KEY_Shift_R, Qt::Key_Shift},
+        {XKB_KEY_Control_L, Qt::Key_Control},
+        {XKB_KEY_Control_R, Qt::Key_Control},
+        {XKB_KEY_Alt_L, Qt::Key_Alt},
+        {XKB_KEY_Alt_R, Qt::Key_Alt},
+        {XKB_KEY_Meta_L, Qt::Key_Meta},
+        {XKB_KEY_Super_L, Qt::Key_Meta},
+        {XKB_KEY_Super_R, Qt::Key_Meta},
+        {XKB_KEY_ISO_Level3_Shift, Qt::Key_AltGr},
+        {XKB_KEY_Menu, Qt::Key_Menu},
+        {XKB_KEY_space, Qt::Key_Space},
+        {XKB_KEY_Print, Qt::Key_Print},
+        {XKB_KEY_Scroll_Lock, Qt::Key_ScrollLock},
+        {XKB_KEY_Pause, Qt::Key_Pause},
+        {XKB_KEY_Insert, Qt::Key_Insert},
+        {XKB_KEY_Delete, Qt::Key_Delete},
+        {XKB_KEY_Home, Qt::Key_Home},
+        {XKB_KEY_End, Qt::Key_End},
+        {XKB_KEY_Prior, Qt::Key_PageUp},
+        {XKB_KEY_Next, Qt::Key_PageDown},
         {XKB_KEY_Num_Lock, Qt::Key_NumLock},
     };
     int keyQt = named.value(keysym);
     // A modifier key is named as its modifier is.
-    const QHash<int, int> modifierOf{{Qt::Key_Shift, ZemShift}, {Qt::Key_Control, ZemCtrl},
-                                     {Qt::Key_Alt, ZemAlt}, {Qt::Key_Meta, ZemSuper}};
+    const QHash<int, int> modifierOf{{Qt::Key_Shift, ZemShift},
+                                     {Qt::Key_Control, ZemCtrl},
+                                     {Qt::Key_Alt, ZemAlt},
+                                     {Qt::Key_Meta, ZemSuper}};
     if (modifierOf.contains(keyQt))
         return modifiersInWords(modifierOf.value(keyQt));
     if (keyQt == Qt::Key_AltGr)
@@ -190,7 +206,6 @@ QString capName(quint32 keysym)
         return QKeySequence(keyQt).toString(QKeySequence::NativeText);
     return QString::fromLatin1(ZemKeyServer::nameOfKeysym(keysym));
 }
-
 
 QString modifiersInWords(int zemModifiers)
 {

@@ -21,8 +21,8 @@ using State = KeyboardMapModel::State;
 
 } // namespace
 
-QString explainKey(const KeyCombination& key, const ZemKeymap& keymap, int group, const HotkeysModel& bindings,
-                   bool heldElsewhere)
+QString explainKey(const KeyCombination& key, const ZemKeymap& keymap, int group,
+                   const HotkeysModel& bindings, bool heldElsewhere)
 {
     QStringList parts;
     const QVector<ZemKeymap::Place> places = keymap.placesTyping(key.keysym());
@@ -70,10 +70,12 @@ QString explainKey(const KeyCombination& key, const ZemKeymap& keymap, int group
     const Binding* holder = bindings.find(bindings.holderOf(key));
     const int line = holder && holder->origin ? holder->origin->lineNumber : 0;
     if (holder && holder->source == BindingSource::System)
-        parts << (line ? KeyboardMap::tr("bound by the system file, line %1").arg(line) : KeyboardMapModel::stateText(State::System));
+        parts << (line ? KeyboardMap::tr("bound by the system file, line %1").arg(line)
+                       : KeyboardMapModel::stateText(State::System));
     else if (holder)
-        parts << (line && holder->origin->editedFile ? KeyboardMap::tr("bound by your file, line %1").arg(line)
-                                                      : KeyboardMapModel::stateText(State::User));
+        parts << (line && holder->origin->editedFile
+                      ? KeyboardMap::tr("bound by your file, line %1").arg(line)
+                      : KeyboardMapModel::stateText(State::User));
     else if (bindings.isDisabled(key))
         parts << KeyboardMapModel::stateText(State::Disabled);
     else if (heldElsewhere)

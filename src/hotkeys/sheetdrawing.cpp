@@ -42,7 +42,8 @@ QString svgOf(const SheetKey& key, const QPointF& origin)
     QString out = QStringLiteral("<g class=\"key\" data-keycode=\"%1\"><title>%2</title>")
                       .arg(key.keycode)
                       .arg(key.title.toHtmlEscaped());
-    out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"4\" fill=\"%5\" stroke=\"%6\"/>")
+    out += QStringLiteral(
+               "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"4\" fill=\"%5\" stroke=\"%6\"/>")
                .arg(number(place.x()), number(place.y()), number(place.width()), number(place.height()),
                     key.fill.name(), frame.name());
     out += text(place.x() + 4, place.y() + SheetDrawing::capSize + 2, SheetDrawing::capSize, key.cap,
@@ -136,9 +137,10 @@ QByteArray SheetDrawing::svg() const
         top += blockHeight;
     }
     layLegend(legend, top, [&](const SheetLegendEntry& entry, const QRectF& swatch, const QPointF& at) {
-        out += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"%6\"/>")
-                   .arg(number(swatch.x()), number(swatch.y()), number(swatch.width()), number(swatch.height()),
-                        entry.fill.name(), frame.name());
+        out +=
+            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"%6\"/>")
+                .arg(number(swatch.x()), number(swatch.y()), number(swatch.width()), number(swatch.height()),
+                     entry.fill.name(), frame.name());
         out += text(swatch.center().x(), swatch.y() + 12, legendSize - 1, entry.mark,
                     QStringLiteral(" text-anchor=\"middle\""));
         out += text(at.x(), at.y(), legendSize, entry.text) + QLatin1Char('\n');
@@ -158,8 +160,8 @@ bool SheetDrawing::writePdf(const QString& path, QString* error) const
         QPdfWriter pdf(&file);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("zem-hotkeys"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         pdf.setResolution(300);
         QPainter painter(&pdf);
         painter.setRenderHint(QPainter::Antialiasing);

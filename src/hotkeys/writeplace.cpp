@@ -67,7 +67,6 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-
 WritePlace::~WritePlace()
 {
     closeDir();
@@ -156,4 +155,3 @@ bool WritePlace::resolve(const QString& path, bool followLast, QString* reason)
     *reason = systemReason(EISDIR);
     return false;
 }
-

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 // The system's words for an error number.
 QString systemReason(int error);
 

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-
 BindingTree::BindingTree(QTreeWidget* tree, const HotkeysModel* model)
     : QObject(tree), tree(tree), model(model)
 {
@@ -166,7 +165,8 @@ bool BindingTree::focusFirstRow()
 QTreeWidgetItem* BindingTree::makeRow(const Binding& binding)
 {
     // All columns at once: a new row is made often, and one by one its texts cost more.
-    auto* row = new BindingRow(columnsOf(binding), [this](const QTreeWidgetItem* item) { return problemText(item); });
+    auto* row =
+        new BindingRow(columnsOf(binding), [this](const QTreeWidgetItem* item) { return problemText(item); });
     row->setKey(binding.key);
     idByRow.insert(row, binding.id);
     rowById.insert(binding.id, row);

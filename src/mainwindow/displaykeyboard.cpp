@@ -17,7 +17,8 @@ DisplayKeyboard::~DisplayKeyboard()
 bool DisplayKeyboard::ensure()
 {
     if (!keyboard) {
-        keyboard = std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
+        keyboard =
+            std::make_unique<ZemKeyboard>(QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr);
         QCoreApplication::instance()->installNativeEventFilter(this);
         current = keyboard->keymap();
         group = keyboard->activeGroup();

@@ -3,8 +3,8 @@
 
 #include "displaykeyboard.h"
 #include "hotkeysfile.h"
-#include "sheetexport.h"
 #include "safefile.h"
+#include "sheetexport.h"
 #include "zemcore.h"
 #include "zemwmcommand.h"
 

@@ -97,7 +97,7 @@ void FilterBar::findKey(const QKeySequence& seq)
     emit keySought(key);
     if (keyboard && keyboard->ensure())
         emit found(explainKey(key, keyboard->keymap(), keyboard->activeGroup(), *model,
-                                             keyboard->isHeldElsewhere(key)));
+                              keyboard->isHeldElsewhere(key)));
     else
         emit found(explainKey(key, ZemKeymap(), 0, *model, false));
 }

@@ -296,8 +296,8 @@ bool KeyboardMapView::event(QEvent* event)
     // take them.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* press = static_cast<QKeyEvent*>(event);
-        const bool clicks = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter ||
-                            press->key() == Qt::Key_Space;
+        const bool clicks =
+            press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter || press->key() == Qt::Key_Space;
         if (clicks && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && current >= 0) {
             event->accept();
             return true;

@@ -127,7 +127,8 @@ void KeysConfForm::connectParts()
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
-    connect(menus->exportSheetAction, &QAction::triggered, this, [this] { files->exportKeyboardSheet(keyboard); });
+    connect(menus->exportSheetAction, &QAction::triggered, this,
+            [this] { files->exportKeyboardSheet(keyboard); });
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);

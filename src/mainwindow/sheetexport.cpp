@@ -64,9 +64,10 @@ QString exportKeyboardSheet(QWidget* parent, const HotkeysModel& bindings, const
     SheetExportDialog dialog(sheet, keymap.groupNames().join(QLatin1String(", ")), parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    const QString suggested = QDir::home().filePath(QFileInfo(fileName).completeBaseName() + QLatin1String(".pdf"));
-    QString path = QFileDialog::getSaveFileName(parent, SheetExportDialog::tr("Export Keyboard Sheet"), suggested,
-                                                SheetExportDialog::tr("PDF (*.pdf);;SVG (*.svg)"));
+    const QString suggested =
+        QDir::home().filePath(QFileInfo(fileName).completeBaseName() + QLatin1String(".pdf"));
+    QString path = QFileDialog::getSaveFileName(parent, SheetExportDialog::tr("Export Keyboard Sheet"),
+                                                suggested, SheetExportDialog::tr("PDF (*.pdf);;SVG (*.svg)"));
     if (path.isEmpty())
         return QString();
     // A name without .svg or .pdf is a PDF, as the dialog suggests.
@@ -75,8 +76,9 @@ QString exportKeyboardSheet(QWidget* parent, const HotkeysModel& bindings, const
         path += QLatin1String(".pdf");
     QString reason;
     if (!sheet.write(path, dialog.chosenSets(), &reason)) {
-        QMessageBox::warning(parent, SheetExportDialog::tr("Export Keyboard Sheet"),
-                             SheetExportDialog::tr("The sheet could not be written to %1:\n%2").arg(path, reason));
+        QMessageBox::warning(
+            parent, SheetExportDialog::tr("Export Keyboard Sheet"),
+            SheetExportDialog::tr("The sheet could not be written to %1:\n%2").arg(path, reason));
         return SheetExportDialog::tr("The keyboard sheet was not written");
     }
     return SheetExportDialog::tr("Keyboard sheet written to %1").arg(QFileInfo(path).fileName());

@@ -567,14 +567,15 @@ void TestCli::sheetRefused_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("said");
-    QTest::newRow("another kind of file") << QStringList{"--layout", "us", "refused.png"} << 64
-                                          << QByteArray("written as .svg or .pdf");
-    QTest::newRow("a layout nobody has") << QStringList{"--layout", "xx", "refused.svg"} << 2
-                                         << QByteArray("no keyboard layout is called xx");
-    QTest::newRow("no layout and no display") << QStringList{"refused.svg"} << 2
-                                              << QByteArray("name one with --layout");
-    QTest::newRow("no such modifier") << QStringList{"--layout", "us", "--modifiers", "Ctrl+Hyper", "refused.svg"}
-                                      << 64 << QByteArray("Ctrl+Hyper names no modifiers");
+    QTest::newRow("another kind of file")
+        << QStringList{"--layout", "us", "refused.png"} << 64 << QByteArray("written as .svg or .pdf");
+    QTest::newRow("a layout nobody has")
+        << QStringList{"--layout", "xx", "refused.svg"} << 2 << QByteArray("no keyboard layout is called xx");
+    QTest::newRow("no layout and no display")
+        << QStringList{"refused.svg"} << 2 << QByteArray("name one with --layout");
+    QTest::newRow("no such modifier")
+        << QStringList{"--layout", "us", "--modifiers", "Ctrl+Hyper", "refused.svg"} << 64
+        << QByteArray("Ctrl+Hyper names no modifiers");
 }
 
 void TestCli::sheetRefused()

@@ -480,7 +480,6 @@ void TestHotkeysFile::diffAppliesWithPatch()
     }
 }
 
-
 // Whether a command's program is installed: the answer QStandardPaths gives, from listings.
 void TestHotkeysFile::installedPrograms_data()
 {

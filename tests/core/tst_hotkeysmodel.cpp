@@ -224,8 +224,8 @@ void TestHotkeysModel::writeBack()
     HotkeysModel model;
     // The system file binds Alt+F4 in its own spelling and Ctrl+Alt+T to a command, switches
     // Ctrl+Alt+Delete off, and gives a command without a key.
-    const QByteArray system =
-        "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=Disable\nNone|None5=sysclock\n";
+    const QByteArray system = "[ShortCutKeys]\nALT|f4=ZEMWM_CLOSE\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete="
+                              "Disable\nNone|None5=sysclock\n";
     QVERIFY(model.loadBytes(file, system, true));
     // Edits one after the other, separated by ";".
     for (const QString& step : edit.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

@@ -26,10 +26,10 @@ ZemKeymap keymapOf(const QString& codes)
 HotkeysModel bindings()
 {
     HotkeysModel model;
-    model.loadBytes("[ShortCutKeys]\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=\"Disable\"\nq=\"quake\"\n"
-                    "Super|Cyrillic_ve=\"ru-tool\"\nCtrl|Alt|odiaeresis=\"de-tool\"\n",
-                    "[ShortCutKeys]\nSuper|e=\"thunar\"\nCtrl|Alt|t=ZEMWM_CLOSE\nCtrl|Alt|Delete=ZEMWM_EXIT\n",
-                    true);
+    model.loadBytes(
+        "[ShortCutKeys]\nCtrl|Alt|t=\"xterm\"\nCtrl|Alt|Delete=\"Disable\"\nq=\"quake\"\n"
+        "Super|Cyrillic_ve=\"ru-tool\"\nCtrl|Alt|odiaeresis=\"de-tool\"\n",
+        "[ShortCutKeys]\nSuper|e=\"thunar\"\nCtrl|Alt|t=ZEMWM_CLOSE\nCtrl|Alt|Delete=ZEMWM_EXIT\n", true);
     return model;
 }
 
@@ -74,7 +74,8 @@ void TestKeyboardMap::keys_data()
                                   << int(S::Disabled) << "";
     QTest::newRow("held by another program")
         << "us" << 0 << ctrlAlt << 29 << QByteArray("Ctrl|Alt|y") << "Y" << int(S::HeldElsewhere) << "";
-    QTest::newRow("free") << "us" << 0 << ctrlAlt << 52 << QByteArray("Ctrl|Alt|z") << "Z" << int(S::Free) << "";
+    QTest::newRow("free") << "us" << 0 << ctrlAlt << 52 << QByteArray("Ctrl|Alt|z") << "Z" << int(S::Free)
+                          << "";
     QTest::newRow("Shift with 1 is the exclamation mark")
         << "us" << 0 << (ZemCtrl | ZemShift) << 10 << QByteArray("Ctrl|exclam") << "!" << int(S::Free) << "";
     QTest::newRow("Shift with a letter stays a modifier")
@@ -90,7 +91,8 @@ void TestKeyboardMap::keys_data()
     QTest::newRow("German: Y is where us has Z, and Ctrl+Alt+Y is held elsewhere")
         << "de" << 0 << ctrlAlt << 52 << QByteArray("Ctrl|Alt|y") << "Y" << int(S::HeldElsewhere) << "";
     QTest::newRow("German: the umlaut key is bound")
-        << "de" << 0 << ctrlAlt << 47 << QByteArray("Ctrl|Alt|odiaeresis") << "Ö" << int(S::User) << "de-tool";
+        << "de" << 0 << ctrlAlt << 47 << QByteArray("Ctrl|Alt|odiaeresis") << "Ö" << int(S::User)
+        << "de-tool";
     QTest::newRow("German: a dead key shows its accent, and makes no shortcut the editor can write")
         << "de" << 0 << ctrlAlt << 21 << QByteArray() << "´" << int(S::NotAShortcut) << "";
     QTest::newRow("Russian shown: the cap is Cyrillic, the binding the Latin one")
@@ -144,23 +146,23 @@ void TestKeyboardMap::reach_data()
         << "Ctrl+Alt+T: the key right of R; bound by your file, line 2";
     QTest::newRow("us,ru: the letter types е in Russian")
         << "us,ru" << QByteArray("Ctrl|Alt|t") << "28:0:0 28:0:1"
-        << "Ctrl+Alt+T: the key right of R; types t in English (US), е in Russian; bound by your file, line 2";
+        << "Ctrl+Alt+T: the key right of R; types t in English (US), е in Russian; bound by your file, line "
+           "2";
     QTest::newRow("us,ru: a Russian letter is typed in the second group")
         << "us,ru" << QByteArray("Super|Cyrillic_ve") << "40:1:0 40:1:1"
         << "Meta+В: the key right of S; types d in English (US), в in Russian; bound by your file, line 5";
-    QTest::newRow("de: the umlaut")
-        << "de" << QByteArray("Ctrl|Alt|odiaeresis") << "47:0:0 47:0:1"
-        << "Ctrl+Alt+Ö: the key right of L; bound by your file, line 6";
-    QTest::newRow("de: a keysym on level 3 (AltGr)")
-        << "de" << QByteArray("Super|at") << "24:0:2"
-        << "Meta+@: the key right of Tab; free";
+    QTest::newRow("de: the umlaut") << "de" << QByteArray("Ctrl|Alt|odiaeresis") << "47:0:0 47:0:1"
+                                    << "Ctrl+Alt+Ö: the key right of L; bound by your file, line 6";
+    QTest::newRow("de: a keysym on level 3 (AltGr)") << "de" << QByteArray("Super|at") << "24:0:2"
+                                                     << "Meta+@: the key right of Tab; free";
     QTest::newRow("us: a keysym on no key")
         << "us" << QByteArray("Ctrl|Alt|odiaeresis") << ""
         << "Ctrl+Alt+Ö: no key of this keyboard types odiaeresis; bound by your file, line 6";
     QTest::newRow("a named key") << "us" << QByteArray("Ctrl|Alt|Delete") << "119:0:0"
                                  << "Ctrl+Alt+Del: the key Del; switched off";
     QTest::newRow("the system's binding, with its line")
-        << "us" << QByteArray("Super|e") << "26:0:0 26:0:1" << "Meta+E: the key right of W; bound by the system file, line 2";
+        << "us" << QByteArray("Super|e") << "26:0:0 26:0:1"
+        << "Meta+E: the key right of W; bound by the system file, line 2";
 }
 
 void TestKeyboardMap::reach()

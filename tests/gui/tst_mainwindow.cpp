@@ -16,9 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -678,11 +678,13 @@ void TestMainWindow::keyboardMap()
     QCOMPARE(x->role(), QAccessible::Button);
     QCOMPARE(x->text(QAccessible::Name), QStringLiteral("Ctrl+Alt+X"));
     // xclock is not installed here: the key says its row has a problem.
-    QCOMPARE(x->text(QAccessible::Description), QStringLiteral("bound by your file: xclock (a problem: see its row)"));
+    QCOMPARE(x->text(QAccessible::Description),
+             QStringLiteral("bound by your file: xclock (a problem: see its row)"));
     const QPoint onX = map->keyRect(keyNamed(QStringLiteral("Ctrl+Alt+X"))).center();
     QHelpEvent hover(QEvent::ToolTip, onX, map->mapToGlobal(onX));
     QApplication::sendEvent(map, &hover);
-    QCOMPARE(QToolTip::text(), QStringLiteral("Ctrl+Alt+X — bound by your file: xclock (a problem: see its row)"));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("Ctrl+Alt+X — bound by your file: xclock (a problem: see its row)"));
 
     // The selected row's key is marked, its modifiers chosen.
     select(QStringLiteral("ZEMWM_LOCK"));
@@ -723,7 +725,6 @@ void TestMainWindow::keyboardMap()
     }
     QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("cmd:xclock"))), QStringLiteral("Ctrl+Alt+Z"));
     action("undoAction")->trigger();
-
 }
 
 void TestMainWindow::keyboardMapFollowsMapping()
@@ -829,7 +830,8 @@ void TestMainWindow::exportSheet()
             names << action->objectName();
         return names;
     }();
-    QCOMPARE(fileMenu.indexOf(QStringLiteral("exportSheetAction")), fileMenu.indexOf(QStringLiteral("fileApplyAction")) + 1);
+    QCOMPARE(fileMenu.indexOf(QStringLiteral("exportSheetAction")),
+             fileMenu.indexOf(QStringLiteral("fileApplyAction")) + 1);
     const QString path = QFileInfo(userFile).path() + QLatin1String("/sheet.svg");
     ModalAnswerer answerer({QMessageBox::Ok}, {path});
     QStringList offered;
@@ -924,7 +926,8 @@ void TestMainWindow::heldByAnotherProgram()
         said += after.readAll();
     QCOMPARE(said, QByteArray("grabbed\ngrabbed\n"));
     // Grabbed while the map shows: Refresh asks again, without a change of modifiers.
-    QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state), int(KeyboardMapModel::State::Free));
+    QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state),
+             int(KeyboardMapModel::State::Free));
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("keyboardRefresh")), Qt::LeftButton);
     QCOMPARE(int(map->keys().at(keyNamed(QStringLiteral("Ctrl+Alt+Z"))).state),
              int(KeyboardMapModel::State::HeldElsewhere));
