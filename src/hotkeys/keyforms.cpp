@@ -67,11 +67,17 @@ QString fromFileKey(const QString& fileKey, bool* readable, int* keyQt)
     // Most keys hold no "None" at all; the others lose "None+" and the placeholders, "None" and
     // digits, wherever they stand.
     if (key.contains(QLatin1String("None"))) {
-        // On the text's UTF-8, whose other characters hold no ASCII bytes.
-        QByteArray bytes = key.toUtf8();
-        bytes.replace("None+", "");
-        removePlaceholderNumbers(bytes, "None");
-        key = QString::fromUtf8(bytes);
+        key.remove(QStringLiteral("None+"));
+        for (int at = key.indexOf(QLatin1String("None")); at >= 0;
+             at = key.indexOf(QLatin1String("None"), at)) {
+            int end = at + 4;
+            while (end < key.size() && key.at(end).isDigit() && key.at(end).unicode() < 0x80)
+                ++end;
+            if (end > at + 4)
+                key.remove(at, end - at);
+            else
+                at = end;
+        }
     }
 
     if (readable)
