@@ -26,8 +26,9 @@ struct Texts
 
 } // namespace
 
-FileCommands::FileCommands(QWidget* questionParent, BindingsDocument* document)
-    : QObject(questionParent), parentWidget(questionParent), document(document), file(document->file())
+FileCommands::FileCommands(QWidget* questionParent, BindingsDocument* document, DisplayKeyboard* keyboard)
+    : QObject(questionParent), parentWidget(questionParent), document(document), keyboard(keyboard),
+      file(document->file())
 {
     connect(document, &BindingsDocument::changedOnDisk, this, &FileCommands::filesChangedOnDisk);
 }
@@ -268,7 +269,7 @@ void FileCommands::quitAfterAsking()
     QCoreApplication::quit();
 }
 
-void FileCommands::exportKeyboardSheet(DisplayKeyboard* keyboard)
+void FileCommands::exportKeyboardSheet()
 {
     keyboard->ensure();
     const QString said = ::exportKeyboardSheet(parentWidget, document->bindings(), keyboard->keymap(),

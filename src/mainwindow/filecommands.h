@@ -18,7 +18,8 @@ class FileCommands : public QObject
     Q_DISABLE_COPY(FileCommands)
 
 public:
-    FileCommands(QWidget* questionParent, BindingsDocument* document);
+    // The keyboard is the one a sheet is drawn of.
+    FileCommands(QWidget* questionParent, BindingsDocument* document, DisplayKeyboard* keyboard);
 
     // Reads a file (merged with the system one for the user's file) and makes it current; false,
     // with nothing changed, when it cannot be read (the document says why).
@@ -39,7 +40,7 @@ public:
     void applyToWindowManager();
     void quitAfterAsking();
     // A sheet of the bindings on the display's keyboard, to print.
-    void exportKeyboardSheet(DisplayKeyboard* keyboard);
+    void exportKeyboardSheet();
 
 signals:
     // The file was written.
@@ -62,6 +63,7 @@ private:
 
     QWidget* parentWidget;
     BindingsDocument* document;
+    DisplayKeyboard* keyboard;
     EditedFile* file;
     EditedFile::SaveResult lastSave = EditedFile::SaveResult::Saved;
     QString saveError;

@@ -51,7 +51,8 @@ void KeysConfForm::createParts()
     auto* central = new QWidget(this);
     setCentralWidget(central);
     mainLayout = new QVBoxLayout(central);
-    files = new FileCommands(this, doc);
+    keyboard = new DisplayKeyboard(this);
+    files = new FileCommands(this, doc, keyboard);
     const HotkeysModel* bindings = &doc->bindings();
     // Placed only after the filter bar is made, so that Tab goes down the window as it is shown.
     keysTree = makeBindingsTreeWidget(nullptr);
@@ -70,16 +71,14 @@ void KeysConfForm::createParts()
     keyWidget = keyPanel->recorder();
     noKeyRadio = keyPanel->clearRadio();
     mainLayout->addWidget(keyPanel);
-    keyboard = new DisplayKeyboard(this);
     keyboardMap = new KeyboardMapPart(this, bindings, keyboard);
     keyboardMap->setNames([this](const Binding& binding) { return bindingTree->actionText(binding.id); });
     keyboardMap->setShown([this](BindingId id) { return bindingTree->isShown(id); });
     keyboardMap->setProblems([this](BindingId id) { return bindingTree->hasProblemsOf(id); });
     keyPanel->setHeldElsewhere([this](const KeyCombination& key) { return keyboard->isHeldElsewhere(key); });
     filterBar->setKeyboard(keyboard);
-    problems = new ProblemsPart(doc->file(), this);
     // Once read, a binding no key of the keyboard types is a problem.
-    problems->setKeymap(&keyboard->keymap());
+    problems = new ProblemsPart(doc->file(), &keyboard->keymap(), this);
     bindingTree->setKeymap(&keyboard->keymap());
     // Permanent widgets: no message of the status bar hides them.
     statusBar()->addPermanentWidget(filterBar->countLabel());
@@ -127,8 +126,7 @@ void KeysConfForm::connectParts()
     connect(fileApplyAction, &QAction::triggered, this, &KeysConfForm::fileApply);
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
-    connect(menus->exportSheetAction, &QAction::triggered, this,
-            [this] { files->exportKeyboardSheet(keyboard); });
+    connect(menus->exportSheetAction, &QAction::triggered, files, &FileCommands::exportKeyboardSheet);
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);

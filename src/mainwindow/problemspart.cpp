@@ -5,8 +5,8 @@
 
 #include <QLabel>
 
-ProblemsPart::ProblemsPart(const EditedFile* file, QWidget* labelParent)
-    : QObject(labelParent), file(file), count(new QLabel(labelParent))
+ProblemsPart::ProblemsPart(const EditedFile* file, const ZemKeymap* keymap, QWidget* labelParent)
+    : QObject(labelParent), file(file), keymap(keymap), count(new QLabel(labelParent))
 {
     count->setObjectName(QStringLiteral("problemCount"));
     count->hide();

@@ -21,7 +21,8 @@ class ProblemsPart : public QObject
     Q_DISABLE_COPY(ProblemsPart)
 
 public:
-    ProblemsPart(const EditedFile* file, QWidget* labelParent);
+    // With the display's keymap, once read, a binding no key of it types is a problem too.
+    ProblemsPart(const EditedFile* file, const ZemKeymap* keymap, QWidget* labelParent);
 
     // The rows' findings, from the bindings as they are now.
     void refresh();
@@ -29,8 +30,6 @@ public:
     // the edited file as it is on disk after a write.
     void readFiles(bool editedFileWritten);
     QLabel* countLabel() const { return count; }
-    // The display's keymap, once read: a binding no key of it types is a problem then.
-    void setKeymap(const ZemKeymap* keymap) { this->keymap = keymap; }
 
 signals:
     // The flags of each of the bindings' rows, in the bindings' order.
@@ -40,7 +39,7 @@ private:
     void showCount(int rowProblems);
 
     const EditedFile* file;
-    const ZemKeymap* keymap = nullptr;
+    const ZemKeymap* keymap;
     QLabel* count;
     QVector<Finding> withoutRow;
 };
