@@ -96,7 +96,9 @@ int FileChange::finish(const QByteArray& after, const QString& done, const QStri
             : QByteArray();
     // Standard output holds only what scripts read: the diff, or the JSON object.
     if (options.json) {
-        QJsonObject result{{"changed", changed}, {"path", filePath}};
+        QJsonObject result = extra;
+        result.insert(QStringLiteral("changed"), changed);
+        result.insert(QStringLiteral("path"), filePath);
         if (showDiff)
             result.insert(QStringLiteral("diff"), QString::fromLocal8Bit(diff));
         out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
@@ -111,6 +113,17 @@ int FileChange::finish(const QByteArray& after, const QString& done, const QStri
     else
         err << done << '\n';
     return 0;
+}
+
+int FileChange::refuse(int status)
+{
+    if (options.json) {
+        QJsonObject result = extra;
+        result.insert(QStringLiteral("changed"), false);
+        result.insert(QStringLiteral("path"), filePath);
+        out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+    }
+    return status;
 }
 
 void FileChange::printDiff(const QByteArray& diff)

@@ -4,6 +4,8 @@
 #include "hotkeysmodel.h"
 #include "safefile.h"
 
+#include <QJsonObject>
+
 class QTextStream;
 
 // A key as the command line shows it in what it says ("Ctrl+Alt+T"), as it is typed there.
@@ -36,6 +38,11 @@ public:
     // changes. Gives the exit status.
     int finish(const QByteArray& after, const QString& done, const QString& unchanged);
     int finishWithModel(const QString& done, const QString& unchanged);
+    // A field more of the JSON object (--json), as apply-set's plan.
+    void addToJson(const QString& name, const QJsonValue& value) { extra.insert(name, value); }
+    // A command that writes nothing for a reason it gave on standard error: with --json the
+    // object still says so, with the fields added. Gives `status`.
+    int refuse(int status);
 
 private:
     void printDiff(const QByteArray& diff);
@@ -50,4 +57,5 @@ private:
     QByteArray system;
     HotkeysModel bindings;
     DirectoryLock lock;
+    QJsonObject extra;
 };

@@ -7,6 +7,7 @@
 #include "displaycommands.h"
 #include "writecommands.h"
 
+#include "bindinglist.h"
 #include "functioncatalogue.h"
 #include "hotkeyscheck.h"
 #include "hotkeysfile.h"
@@ -27,6 +28,7 @@ namespace {
 const char usage[] =
     "Usage: zem-hotkeys list [--json] [FILE]\n"
     "       zem-hotkeys check [--json] [--display] [FILE...]\n"
+    "       zem-hotkeys export [--all] [FILE]\n"
     "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
     "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
     "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
@@ -155,6 +157,30 @@ int list(const Options& options, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// The bindings as a list apply-set takes: what differs from the system file, or --all of them.
+int exportList(const Options& options, QTextStream& out, QTextStream& err)
+{
+    if (options.words.size() > 2)
+        return UsageError;
+    HotkeysModel model;
+    if (!loadBindings(model, targetOf(options.words.value(1)), err))
+        return Failed;
+    HotkeysModel system;
+    if (!options.all) {
+        QByteArray systemBytes;
+        QString reason;
+        const QString systemPath = systemHotkeysFilePath();
+        if (!readHotkeysFile(systemPath, &systemBytes, &reason) ||
+            !system.loadBytes(emptyHotkeysFile, systemBytes, true)) {
+            err << "zem-hotkeys: " << printableText(systemPath) << ": "
+                << (reason.isEmpty() ? ZemHotkeys::tr("no [ShortCutKeys] section") : reason) << '\n';
+            return Failed;
+        }
+    }
+    out << QJsonDocument(BindingList::exportList(model, system, options.all)).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
 int check(const Options& options, QTextStream& out, QTextStream& err)
 {
     QStringList files = options.words.mid(1);
@@ -210,6 +236,8 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
         err << "zem-hotkeys: " << options.error << '\n';
     else if (command == QLatin1String("list"))
         status = list(options, out, err);
+    else if (command == QLatin1String("export"))
+        status = exportList(options, out, err);
     else if (command == QLatin1String("check"))
         status = check(options, out, err);
     else if (command == QLatin1String("set"))

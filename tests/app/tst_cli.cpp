@@ -318,7 +318,11 @@ void TestCli::twice()
     QCOMPARE(first.value("diff"), dry.value("diff"));
     QCOMPARE(first.value("diff").toString().isEmpty(), before == written);
     const QJsonObject second = runJson({"--json"});
-    QCOMPARE(second, (QJsonObject{{"changed", false}, {"path", dir.filePath(name)}}));
+    QCOMPARE(second.value("changed"), QJsonValue(false));
+    QCOMPARE(second.value("path").toString(), dir.filePath(name));
+    // apply-set plans the second run as nothing to do.
+    for (const QJsonValue& item : second.value("plan").toArray())
+        QCOMPARE(item.toObject().value("outcome").toString(), QStringLiteral("same"));
     QCOMPARE(read(name), written);
     // A dry run of what is there already says so, and leaves standard output to the diff.
     QCOMPARE(run(arguments + QStringList{"--dry-run"}), 0);
