@@ -3,12 +3,17 @@
 // the input again; what is written reads back as the bindings that were saved. An input with a
 // record separator (0x1e) is a user's file and the system file it is merged with: the user's file
 // comes back byte for byte after no edit, after an edit undone, and after a free key is set and
-// unset, whatever the system file holds (its Disable lines are never copied in).
+// unset, whatever the system file holds (its Disable lines are never copied in); and the user's
+// changes, exported as a list and applied with --exclusive to an account without a file, give
+// that account the same bindings.
+#include "bindinglist.h"
 #include "hotkeysentries.h"
+#include "hotkeysfile.h"
 #include "hotkeysmodel.h"
 #include "keyforms.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 
 #include <cstdlib>
 
@@ -93,6 +98,49 @@ void setAndUnset(const HotkeysModel& model, int function, const QByteArray& inpu
         std::abort();
 }
 
+// What each key does, whatever its spelling, and the commands without a key.
+QStringList keyView(const HotkeysModel& model)
+{
+    QStringList view;
+    for (const Binding* row : model.rows()) {
+        if (row->hasKey())
+            view << QString::number(qHash(row->key)) + QLatin1Char('=') + BindingList::targetOf(*row);
+        else if (row->isCommand())
+            view << QLatin1Char('=') + row->command;
+    }
+    for (const DisabledKey& off : model.disabledEntries())
+        view << QString::number(qHash(off.key)) + QLatin1String("=off");
+    view.sort();
+    view.removeDuplicates();
+    return view;
+}
+
+void checkExport(const HotkeysModel& read, const QByteArray& system)
+{
+    HotkeysModel systemAlone;
+    if (!systemAlone.loadBytes(emptyHotkeysFile, system, true))
+        return;
+    const QByteArray json = QJsonDocument(BindingList::exportList(read, systemAlone, false)).toJson();
+    QVector<BindingList::Item> items;
+    QString reason;
+    if (!BindingList::fromJson(json, &items, &reason))
+        std::abort();
+    // What no list can carry (a key without a keysym's name, a command with a control character)
+    // is refused, as apply-set would refuse it.
+    for (const BindingList::Item& item : qAsConst(items)) {
+        if (!item.problems.isEmpty())
+            return;
+    }
+    QVector<BindingList::Item> needed;
+    HotkeysModel other;
+    if (!other.loadBytes(BindingList::exclusiveFile(emptyHotkeysFile, system, items, &needed), system, true))
+        std::abort();
+    BindingList::apply(other, needed, true, system);
+    HotkeysModel reread;
+    if (!reread.loadBytes(written(other, true), system, true) || keyView(reread) != keyView(read))
+        std::abort();
+}
+
 void checkMerged(const QByteArray& user, const QByteArray& system, const QByteArray& digest)
 {
     HotkeysModel model;
@@ -102,6 +150,7 @@ void checkMerged(const QByteArray& user, const QByteArray& system, const QByteAr
     if (written(model, true) != user)
         std::abort();
     setAndUnset(read, int(uchar(digest.at(0))) % HotkeysModel::functionNames().size(), user, true);
+    checkExport(read, system);
 
     // A row's key cleared, as a system key is switched off by a Disable line of the user's own;
     // then the state before it, as undo restores it.
