@@ -177,8 +177,15 @@ int exportList(const Options& options, QTextStream& out, QTextStream& err)
             return Failed;
         }
     }
-    out << QJsonDocument(BindingList::exportList(model, system, options.all)).toJson(QJsonDocument::Indented);
-    return 0;
+    QStringList leftOut;
+    out << QJsonDocument(BindingList::exportList(model, system, options.all, &leftOut))
+               .toJson(QJsonDocument::Indented);
+    for (const QString& key : qAsConst(leftOut))
+        err << "zem-hotkeys: "
+            << ZemHotkeys::tr("warning: the key %1 names no key a list can carry; left out")
+                   .arg(printableText(key))
+            << '\n';
+    return leftOut.isEmpty() ? 0 : CheckWarnings;
 }
 
 int check(const Options& options, QTextStream& out, QTextStream& err)

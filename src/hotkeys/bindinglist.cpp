@@ -100,9 +100,8 @@ bool hasKeylessCommand(const HotkeysModel& bindings, const QString& command)
 bool userDisables(const HotkeysModel& bindings, const KeyCombination& key)
 {
     const QVector<DisabledKey>& off = bindings.disabledEntries();
-    return std::any_of(off.cbegin(), off.cend(), [&](const DisabledKey& d) {
-        return d.key == key && d.source == BindingSource::User;
-    });
+    return std::any_of(off.cbegin(), off.cend(),
+                       [&](const DisabledKey& d) { return d.key == key && d.source == BindingSource::User; });
 }
 
 // The item alone against the bindings as they are.
@@ -130,7 +129,8 @@ Planned against(const HotkeysModel& bindings, const Item& item)
         planned.outcome = !held && userDisables(bindings, item.key) ? Outcome::Same : Outcome::New;
         break;
     case State::Reset: {
-        const bool usersLine = (held && held->source == BindingSource::User) || userDisables(bindings, item.key);
+        const bool usersLine =
+            (held && held->source == BindingSource::User) || userDisables(bindings, item.key);
         planned.outcome = usersLine ? Outcome::New : Outcome::Same;
         planned.holder.clear();
         planned.holderId = 0;
@@ -174,6 +174,17 @@ void resetKeys(HotkeysModel& bindings, const QSet<KeyCombination>& keys, bool us
     if (keys.isEmpty() || !bindings.toBytes(userFile, &bytes, &reason))
         return;
     bindings.loadBytes(withoutEntriesOfKeys(bytes, keys), systemBytes, userFile);
+}
+
+// The key as a list gives it, in a spelling that reads back as this key: the typed one where it
+// does, else the file's; empty for a key no spelling carries.
+QString listKey(const KeyCombination& key)
+{
+    const QString typed = key.typed();
+    if (KeyCombination::fromTyped(typed) == key)
+        return typed;
+    const QString file = QString::fromLocal8Bit(key.file());
+    return KeyCombination::fromTyped(file) == key ? file : QString();
 }
 
 QJsonObject listEntry(const QString& key, const QString& target, State state)
@@ -337,37 +348,37 @@ void BindingList::apply(HotkeysModel& bindings, const QVector<Item>& items, bool
     }
 }
 
-QJsonArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all)
+QJsonArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
+                                   QStringList* leftOut)
 {
     const KeyView view(bindings);
-    QJsonArray list;
-    if (all) {
-        for (const auto& binding : view.bound)
-            list << listEntry(binding.first.typed(), binding.second, State::Present);
-        for (const QString& command : view.keyless)
-            list << listEntry(QString(), command, State::Present);
-        for (const KeyCombination& key : view.off)
-            list << listEntry(key.typed(), QString(), State::Disabled);
-        return list;
-    }
     const KeyView given(system);
+    QJsonArray list;
+    const auto add = [&](const KeyCombination& key, const QString& target, State state) {
+        const QString text = listKey(key);
+        if (!text.isEmpty())
+            list << listEntry(text, target, state);
+        else if (leftOut)
+            *leftOut << QString::fromLocal8Bit(key.file());
+    };
     for (const auto& binding : view.bound) {
-        if (given.targetOf.value(binding.first) != binding.second)
-            list << listEntry(binding.first.typed(), binding.second, State::Present);
+        const auto systemBinding = given.targetOf.constFind(binding.first);
+        if (all || systemBinding == given.targetOf.cend() || *systemBinding != binding.second)
+            add(binding.first, binding.second, State::Present);
     }
     // A command the system file also has without a key is no change of the user's; each of the
     // system's keyless lines answers for one of the user's.
-    QStringList systemKeyless = given.keyless;
+    QStringList systemKeyless = all ? QStringList() : given.keyless;
     for (const QString& command : view.keyless) {
         if (!systemKeyless.removeOne(command))
             list << listEntry(QString(), command, State::Present);
     }
     for (const KeyCombination& key : view.off) {
-        if (given.isOff.contains(key))
-            continue;
+        if (all)
+            add(key, QString(), State::Disabled);
         // Apply-set writes a Disable line for a freed key the system file binds.
-        list << listEntry(key.typed(), QString(),
-                          given.targetOf.contains(key) ? State::Absent : State::Disabled);
+        else if (!given.isOff.contains(key))
+            add(key, QString(), given.targetOf.contains(key) ? State::Absent : State::Disabled);
     }
     return list;
 }

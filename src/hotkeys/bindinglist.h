@@ -75,8 +75,10 @@ public:
 
     // The bindings as a list: with `all` every binding they show, otherwise what differs from
     // the system file's bindings (`system`, read alone), which apply-set --exclusive over the same
-    // system file turns back into the same bindings.
-    static QJsonArray exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all);
+    // system file turns back into the same bindings. A key no list can name so that it reads
+    // back as that key (a file spelling that names no keysym) is left out, and told in `leftOut`.
+    static QJsonArray exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
+                                 QStringList* leftOut = nullptr);
 
     // How a binding is named in lists and messages: its function's name or its command line.
     static QString targetOf(const Binding& binding);

@@ -1,8 +1,8 @@
 #include "bindinglist.h"
 
 #include "functioncatalogue.h"
-#include "hotkeyslines.h"
 #include "hotkeysfile.h"
+#include "hotkeyslines.h"
 #include "keyforms.h"
 
 #include <QSet>

@@ -74,8 +74,7 @@ void TestBindingList::plan_data()
                           {"key": "ctrl|alt|T", "target": "xterm"}])")
         << QStringList{"new", "same"};
     QTest::newRow("a key another binding holds, of either file, names it")
-        << QByteArray("Ctrl|Alt|t=\"xterm\"\n")
-        << QByteArray(R"([{"key": "Ctrl+Alt+T", "target": "uxterm"},
+        << QByteArray("Ctrl|Alt|t=\"xterm\"\n") << QByteArray(R"([{"key": "Ctrl+Alt+T", "target": "uxterm"},
                           {"key": "Alt+F4", "target": "ZEMWM_KILL"}])")
         << QStringList{"replaces xterm", "replaces ZEMWM_CLOSE"};
     QTest::newRow("two items for one key conflict, each naming the other; a repeat is the same")
@@ -86,13 +85,15 @@ void TestBindingList::plan_data()
         << QStringList{"conflict b", "conflict a", "new", "same", "conflict absent", "conflict d"};
     QTest::newRow("refused items say why, and take no part in conflicts")
         << QByteArray()
-        << QByteArray(R"([{"key": "Ctrl+Nothing", "target": "a"}, {"key": "Ctrl+Alt+Y", "target": "ZEMWM_lock"},
+        << QByteArray(
+               R"([{"key": "Ctrl+Nothing", "target": "a"}, {"key": "Ctrl+Alt+Y", "target": "ZEMWM_lock"},
                           {"key": "", "target": "ZEMWM_LOCK"}, {"key": "Ctrl+Alt+Y", "target": "b"},
                           {"key": "Ctrl+Alt+V", "target": "a\u0007"}])")
-        << QStringList{"refused cannot read the key \"Ctrl+Nothing\"",
-                       "refused ZEMWM_lock is no function of the window manager; did you mean ZEMWM_LOCK?",
-                       "refused a function needs a key; only a command can be without one", "new",
-                       "refused The command holds the control character \\x07, which a hotkeys file cannot hold"};
+        << QStringList{
+               "refused cannot read the key \"Ctrl+Nothing\"",
+               "refused ZEMWM_lock is no function of the window manager; did you mean ZEMWM_LOCK?",
+               "refused a function needs a key; only a command can be without one", "new",
+               "refused The command holds the control character \\x07, which a hotkeys file cannot hold"};
     QTest::newRow("freeing a held key is new and names what it did; a free one is the same")
         << QByteArray("Ctrl|Alt|t=\"xterm\"\n")
         << QByteArray(R"([{"key": "Ctrl+Alt+T", "state": "absent"}, {"key": "Ctrl+Alt+Y", "state": "absent"},
@@ -100,7 +101,8 @@ void TestBindingList::plan_data()
         << QStringList{"new xterm", "same", "new ZEMWM_CLOSE"};
     QTest::newRow("switched off by the user is the same; by the system alone, a line of the user's is new")
         << QByteArray("Ctrl|q=Disable\n")
-        << QByteArray(R"([{"key": "Ctrl+Q", "state": "disabled"}, {"key": "Ctrl+Alt+Backspace", "state": "disabled"}])")
+        << QByteArray(
+               R"([{"key": "Ctrl+Q", "state": "disabled"}, {"key": "Ctrl+Alt+Backspace", "state": "disabled"}])")
         << QStringList{"same", "new"};
     QTest::newRow("a command without a key: new, or the same where one runs it keyless")
         << QByteArray("None|None1=\"xclock\"\n")
@@ -148,8 +150,9 @@ void TestBindingList::roundTrip_data()
         << QByteArray("[ShortCutKeys]\nSuper|d=ZEMWM_TOGGLE_MINIMIZE_ALL\nCtrl|q=Disable\n");
     QTest::newRow("lines repeating the system's, in other spellings, and a system key given back")
         << QByteArray("[ShortCutKeys]\nsuper|D=ZEMWM_TOGGLE_MINIMIZE_ALL\nCtrl|Q=Disable\nAlt|Prior=\"pg\"\n")
-        << QByteArray("[ShortCutKeys]\nSuper|d=ZEMWM_TOGGLE_MINIMIZE_ALL\nCtrl|q=Disable\nAlt|Page_Up=\"pg\"\n"
-                      "None|None2=\"xeyes\"\n");
+        << QByteArray(
+               "[ShortCutKeys]\nSuper|d=ZEMWM_TOGGLE_MINIMIZE_ALL\nCtrl|q=Disable\nAlt|Page_Up=\"pg\"\n"
+               "None|None2=\"xeyes\"\n");
 }
 
 void TestBindingList::roundTrip()
@@ -161,7 +164,8 @@ void TestBindingList::roundTrip()
 
     const HotkeysModel source = merged(user, system);
     const HotkeysModel systemAlone = merged("[ShortCutKeys]\n", system);
-    const QByteArray other = "# theirs\n[ShortCutKeys]\nCtrl|Alt|z=\"zz\"\nSuper|d=Disable\nNone|None1=\"xclock\"\n";
+    const QByteArray other =
+        "# theirs\n[ShortCutKeys]\nCtrl|Alt|z=\"zz\"\nSuper|d=Disable\nNone|None1=\"xclock\"\n";
     for (const bool all : {false, true}) {
         const QJsonArray list = BindingList::exportList(source, systemAlone, all);
         QVector<BindingList::Item> needed;

@@ -120,7 +120,11 @@ void checkExport(const HotkeysModel& read, const QByteArray& system)
     HotkeysModel systemAlone;
     if (!systemAlone.loadBytes(emptyHotkeysFile, system, true))
         return;
-    const QByteArray json = QJsonDocument(BindingList::exportList(read, systemAlone, false)).toJson();
+    QStringList leftOut;
+    const QByteArray json =
+        QJsonDocument(BindingList::exportList(read, systemAlone, false, &leftOut)).toJson();
+    if (!leftOut.isEmpty())
+        return;
     QVector<BindingList::Item> items;
     QString reason;
     if (!BindingList::fromJson(json, &items, &reason))
@@ -133,12 +137,15 @@ void checkExport(const HotkeysModel& read, const QByteArray& system)
     }
     QVector<BindingList::Item> needed;
     HotkeysModel other;
-    if (!other.loadBytes(BindingList::exclusiveFile(emptyHotkeysFile, system, items, &needed), system, true))
+    if (!other.loadBytes(BindingList::exclusiveFile(emptyHotkeysFile, system, items, &needed), system,
+                         true)) {
         std::abort();
+    }
     BindingList::apply(other, needed, true, system);
     HotkeysModel reread;
-    if (!reread.loadBytes(written(other, true), system, true) || keyView(reread) != keyView(read))
+    if (!reread.loadBytes(written(other, true), system, true) || keyView(reread) != keyView(read)) {
         std::abort();
+    }
 }
 
 void checkMerged(const QByteArray& user, const QByteArray& system, const QByteArray& digest)
