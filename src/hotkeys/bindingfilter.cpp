@@ -7,21 +7,28 @@
 
 namespace {
 
-const QString problemWord = QStringLiteral("is:problem");
-
-// The text without the word "is:problem", which is no text to look for.
-QString withoutProblemWord(const QString& text, bool* found)
+// The text without the words that ask what a row is, which are no text to look for.
+QString withoutFlagWords(const QString& text, int* required)
 {
+    static const std::pair<QString, int> flagWords[] = {
+        {QStringLiteral("is:problem"), BindingFilter::Problem},
+        {QStringLiteral("is:changed"), BindingFilter::Changed},
+        {QStringLiteral("is:user"), BindingFilter::User},
+    };
     QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    *found = words.removeAll(problemWord) > 0;
-    return *found ? words.join(QLatin1Char(' ')) : text;
+    *required = 0;
+    for (const auto& [word, flag] : flagWords) {
+        if (words.removeAll(word) > 0)
+            *required |= flag;
+    }
+    return *required ? words.join(QLatin1Char(' ')) : text;
 }
 
 } // namespace
 
 BindingFilter::BindingFilter(const QString& typed)
 {
-    const QString rest = withoutProblemWord(typed, &problemsOnly);
+    const QString rest = withoutFlagWords(typed, &required);
     text = rest.trimmed().toLower();
     key = KeyCombination::fromTyped(rest);
     // A text that names a combination with a modifier, or a key that types no character (F1,
@@ -40,9 +47,9 @@ QString BindingFilter::searchText(const QString& action, const QString& function
     return (action + QLatin1Char('\n') + function + QLatin1Char('\n') + shownKey).toLower();
 }
 
-bool BindingFilter::matches(const QString& searchText, const KeyCombination& rowKey, bool problem) const
+bool BindingFilter::matches(const QString& searchText, const KeyCombination& rowKey, int flags) const
 {
-    if (problemsOnly && !problem)
+    if ((flags & required) != required)
         return false;
     if (text.isEmpty() || (!key.isNull() && rowKey == key))
         return true;

@@ -104,15 +104,15 @@ bool userDisables(const HotkeysModel& bindings, const KeyCombination& key)
                        [&](const DisabledKey& d) { return d.key == key && d.source == BindingSource::User; });
 }
 
-// The item alone against the bindings as they are.
-Planned against(const HotkeysModel& bindings, const Item& item)
+// The item alone against the bindings as they are; `rows` finds their rows by identity.
+Planned against(const HotkeysModel& bindings, const QHash<BindingId, const Binding*>& rows, const Item& item)
 {
     Planned planned;
     if (item.isKeyless()) {
         planned.outcome = hasKeylessCommand(bindings, item.target) ? Outcome::Same : Outcome::New;
         return planned;
     }
-    const Binding* held = bindings.find(bindings.holderOf(item.key));
+    const Binding* held = rows.value(bindings.holderOf(item.key));
     const bool holds = held && BindingList::targetOf(*held) == item.target;
     if (held && !holds) {
         planned.holder = BindingList::targetOf(*held);
@@ -293,9 +293,12 @@ QVector<BindingList::Planned> BindingList::plan(const HotkeysModel& bindings, co
             decided[earlier] = true;
         }
     }
+    QHash<BindingId, const Binding*> rows;
+    for (const Binding* row : bindings.rows())
+        rows.insert(row->id, row);
     for (int i = 0; i < items.size(); ++i) {
         if (!decided.at(i))
-            planned[i] = against(bindings, items.at(i));
+            planned[i] = against(bindings, rows, items.at(i));
     }
     return planned;
 }

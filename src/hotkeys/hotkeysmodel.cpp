@@ -344,3 +344,35 @@ void HotkeysModel::givePlaceholders(const Placeholders& placeholders)
         }
     }
 }
+
+QSet<BindingId> HotkeysModel::rowsDifferingFromSystem() const
+{
+    QHash<KeyCombination, int> functionOf;
+    for (auto it = systemBindings.cbegin(); it != systemBindings.cend(); ++it) {
+        for (const Binding& given : it.value())
+            functionOf.insert(given.key, it.key());
+    }
+    QHash<KeyCombination, QString> commandOf;
+    QStringList keyless;
+    for (const Binding& given : systemCommands) {
+        if (given.hasKey())
+            commandOf.insert(given.key, given.command);
+        else
+            keyless << given.command;
+    }
+    QSet<BindingId> differing;
+    for (const Binding* row : rows()) {
+        bool given = false;
+        if (row->hasKey())
+            given = row->isCommand() ? commandOf.value(row->key, QString()) == row->command &&
+                                           commandOf.contains(row->key)
+                                     : functionOf.value(row->key, -1) == row->function;
+        else if (row->isCommand())
+            given = keyless.removeOne(row->command);
+        else
+            given = !systemBindings.contains(row->function);
+        if (!given)
+            differing.insert(row->id);
+    }
+    return differing;
+}

@@ -131,6 +131,9 @@ public:
     // goes back to that row. Gives back the system keys that other rows hold, which stay with
     // them; `focus` (when given) becomes the row the revert is about afterwards.
     QStringList revert(BindingId id, BindingId* focus = nullptr);
+    // The rows that are not as the system file gives them: a key it does not bind so, a
+    // command it does not run without a key, a function it binds that has lost its key.
+    QSet<BindingId> rowsDifferingFromSystem() const;
 
     // The file's bytes: the file read, with the lines of every key whose meaning changed
     // rewritten in place, removed or added (only the user's rows count when userFile).

@@ -104,8 +104,14 @@ void BindingTree::applyFilter(const QString& text)
     int shown = 0;
     QHash<const QTreeWidgetItem*, bool> groupsShown;
     const QVector<SearchRow>& rows = searchRows();
+    // Worked out only when asked for: it reads every row of both files' bindings.
+    const QSet<BindingId> changed =
+        filter.requiredFlags() & BindingFilter::Changed ? model->rowsDifferingFromSystem() : QSet<BindingId>();
     for (const SearchRow& row : rows) {
-        const bool match = filter.matches(row.text, row.key, hasProblems(row.row));
+        const int flags = (hasProblems(row.row) ? BindingFilter::Problem : 0) |
+                          (changed.contains(row.id) ? BindingFilter::Changed : 0) |
+                          (row.user ? BindingFilter::User : 0);
+        const bool match = filter.matches(row.text, row.key, flags);
         if (row.row->isHidden() == match)
             row.row->setHidden(!match);
         groupsShown[row.row->parent()] |= match;
@@ -307,7 +313,8 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
         const QString function =
             binding->isCommand() ? QString() : HotkeysModel::functionNames().at(binding->function);
         searched.append(
-            {row, BindingFilter::searchText(action, function, binding->key.shown()), binding->key});
+            {row, BindingFilter::searchText(action, function, binding->key.shown()), binding->key, binding->id,
+                         binding->source == BindingSource::User});
     }
     searchedCurrent = true;
     return searched;

@@ -62,6 +62,8 @@ public:
         QTreeWidgetItem* row;
         QString text;
         KeyCombination key;
+        BindingId id;
+        bool user; // the user's file binds it
     };
     // Rows with findings show a warning sign in their first column, whose tool tip tells them:
     // `problems` holds the flags of each of the model's rows, in the model's order.

@@ -226,6 +226,13 @@ void TestHotkeysFile::filter_data()
                                                   << "";
     QTest::newRow("empty shows all") << "  "
                                      << "123";
+    QTest::newRow("what a row is, alone") << "is:problem"
+                                          << "1";
+    QTest::newRow("what a row is, with text") << "is:changed  xterm"
+                                              << "2";
+    QTest::newRow("what a row is, asked together") << "is:user is:changed"
+                                                   << "2";
+    QTest::newRow("a word no row is") << "is:user is:problem" << QString();
 }
 
 void TestHotkeysFile::filter()
@@ -235,13 +242,13 @@ void TestHotkeysFile::filter()
     const BindingFilter filter(text);
     QString matched;
     if (filter.matches(BindingFilter::searchText("close a window", "ZEMWM_CLOSE", "Ctrl+Alt+Left"),
-                       KeyCombination::fromFile("Ctrl|Alt|Left")))
+                       KeyCombination::fromFile("Ctrl|Alt|Left"), BindingFilter::Problem))
         matched += '1';
     if (filter.matches(BindingFilter::searchText("xterm -e top", QString(), "Meta+D"),
-                       KeyCombination::fromFile("Super|d")))
+                       KeyCombination::fromFile("Super|d"), BindingFilter::Changed | BindingFilter::User))
         matched += '2';
     if (filter.matches(BindingFilter::searchText("restart", "ZEMWM_RESTART", "F5"),
-                       KeyCombination::fromFile("F5")))
+                       KeyCombination::fromFile("F5"), BindingFilter::Changed))
         matched += '3';
     QCOMPARE(matched, shown);
 }
