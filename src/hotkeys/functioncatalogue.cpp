@@ -238,3 +238,13 @@ int catalogueFunctionIndex(const QString& name)
     }();
     return index.value(name, -1);
 }
+
+QStringList catalogueFunctionTexts()
+{
+    QStringList texts;
+    for (const WmFunctionEntry& entry : buildWmFunctionTable()) {
+        if (entry.keyName)
+            texts << entry.text;
+    }
+    return texts;
+}

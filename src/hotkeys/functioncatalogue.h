@@ -17,6 +17,9 @@ struct WmFunctionEntry
 // translated for the current language.
 QVector<WmFunctionEntry> buildWmFunctionTable(bool translated = true);
 
+// The descriptions of the catalogue's functions, in its order, translated for the current
+// language.
+QStringList catalogueFunctionTexts();
 // The names of the catalogue's functions, in its order (a function's index in the catalogue).
 const QStringList& catalogueFunctionNames();
 // A function's index in the catalogue; -1 for a name it does not hold.

@@ -46,6 +46,8 @@ public:
     // What a binding's row says in its first column: the function's description, or the
     // command line.
     QString actionText(BindingId id) const;
+    // A function's description, by its index in the catalogue.
+    QString functionText(int function) const { return functionTexts.value(function); }
     // The row shows the binding as the model now has it.
     void refresh(BindingId id);
     // A row for a binding the model has just gained, in the model's place for it.

@@ -3,6 +3,7 @@
 
 #include "displaykeyboard.h"
 #include "hotkeysfile.h"
+#include "reviewchanges.h"
 #include "safefile.h"
 #include "sheetexport.h"
 #include "zemcore.h"
@@ -42,9 +43,15 @@ QMessageBox::StandardButton FileCommands::offerToSave()
 {
     if (!document->hasUnsavedEdits())
         return QMessageBox::No;
-    const QMessageBox::StandardButton answer =
-        QMessageBox::warning(parentWidget, Texts::tr("Save ?"), Texts::tr("Save previous changes?"),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox ask(QMessageBox::Warning, Texts::tr("Save ?"), Texts::tr("Save previous changes?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parentWidget);
+    //: In the question whether to save: shows what Save would write, then asks again.
+    QPushButton* review = ask.addButton(Texts::tr("Review..."), QMessageBox::ActionRole);
+    review->setObjectName(QStringLiteral("reviewButton"));
+    // The review button would end the question: it is shown, and the question asked again.
+    review->disconnect();
+    connect(review, &QPushButton::clicked, &ask, [this] { reviewChanges(); });
+    const auto answer = QMessageBox::StandardButton(ask.exec());
     if (answer == QMessageBox::Cancel)
         return QMessageBox::Cancel;
     if (answer != QMessageBox::Yes)
@@ -267,6 +274,12 @@ void FileCommands::quitAfterAsking()
     if (offerToSave() == QMessageBox::Cancel)
         return;
     QCoreApplication::quit();
+}
+
+void FileCommands::reviewChanges()
+{
+    ReviewChanges review(document, parentWidget);
+    review.exec();
 }
 
 void FileCommands::exportKeyboardSheet()

@@ -39,6 +39,8 @@ public:
     void restoreSystemFile();
     void applyToWindowManager();
     void quitAfterAsking();
+    // What Save would write, shown and not written.
+    void reviewChanges();
     // A sheet of the bindings on the display's keyboard, to print.
     void exportKeyboardSheet();
 

@@ -40,6 +40,10 @@ FilterBar::FilterBar(const HotkeysModel* model, QWidget* parent) : QWidget(paren
     row->addWidget(findKeyWidget);
 
     count = new QLabel(this);
+    changed = new QLabel(this);
+    changed->setObjectName(QStringLiteral("changedCount"));
+    //: The status bar's count of rows not as the system hotkeys file gives them.
+    changed->setToolTip(tr("Rows that differ from the system hotkeys file; type is:changed to see them"));
     // Typing never waits for the tree: the filter follows once the keystroke is shown.
     timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -76,6 +80,13 @@ void FilterBar::showCount(int shown, int total, bool filtering)
 {
     //: Shown while a filter is active, for example "3 of 186 bindings".
     count->setText(filtering ? tr("%1 of %n bindings", nullptr, total).arg(shown) : QString());
+}
+
+void FilterBar::countChanges()
+{
+    const int rows = model->rowsDifferingFromSystem().size();
+    //: The status bar's count of rows not as the system hotkeys file gives them.
+    changed->setText(rows ? tr("%n changed", nullptr, rows) : QString());
 }
 
 void FilterBar::clear()

@@ -24,6 +24,10 @@ public:
     FilterBar(const HotkeysModel* model, QWidget* parent);
 
     QLabel* countLabel() const { return count; }
+    // How many rows are not as the system file gives them ("3 changed"), for the status bar.
+    QLabel* changedLabel() const { return changed; }
+    // The rows changed: the count of those the system file does not give is told anew.
+    void countChanges();
     // The rows the text matches are wanted now, without waiting for the next keystroke.
     void apply();
     // Empties the field, so that every row shows.
@@ -53,6 +57,7 @@ private:
     QLineEdit* edit = nullptr;
     KKeySequenceWidget* findKeyWidget = nullptr;
     QLabel* count = nullptr;
+    QLabel* changed = nullptr;
     QTimer* timer = nullptr;
     DisplayKeyboard* keyboard = nullptr;
 };

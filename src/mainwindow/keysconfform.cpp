@@ -6,8 +6,10 @@
 #include "displaykeyboard.h"
 #include "filecommands.h"
 #include "filterbar.h"
+#include "functioncatalogue.h"
 #include "keyboardmappart.h"
 #include "keypanel.h"
+#include "listcommands.h"
 #include "kkeysequencewidget.h"
 #include "problemspart.h"
 #include "rowcommands.h"
@@ -61,6 +63,10 @@ void KeysConfForm::createParts()
     bindingTree->setSourceTexts(userSource, systemSource);
     const auto nameOf = [this](BindingId id) { return bindingTree->actionText(id); };
     rowCommands = std::make_unique<RowCommands>(this, doc, nameOf);
+    lists = new ListCommands(this, doc, [this](const QString& target) {
+        const int function = catalogueFunctionIndex(target);
+        return function < 0 ? target : bindingTree->functionText(function);
+    });
     filterBar = new FilterBar(bindings, central);
     mainLayout->addWidget(filterBar);
     mainLayout->addWidget(keysTree);
@@ -82,6 +88,7 @@ void KeysConfForm::createParts()
     bindingTree->setKeymap(&keyboard->keymap());
     // Permanent widgets: no message of the status bar hides them.
     statusBar()->addPermanentWidget(filterBar->countLabel());
+    statusBar()->addPermanentWidget(filterBar->changedLabel());
     statusBar()->addPermanentWidget(problems->countLabel());
 }
 
@@ -127,6 +134,11 @@ void KeysConfForm::connectParts()
     connect(cloneCommandAction, &QAction::triggered, this, &KeysConfForm::cloneCommand);
     connect(menus->revertAction, &QAction::triggered, this, &KeysConfForm::revertToSystemBinding);
     connect(menus->exportSheetAction, &QAction::triggered, files, &FileCommands::exportKeyboardSheet);
+    connect(menus->exportBindingsAction, &QAction::triggered, lists, &ListCommands::exportBindings);
+    connect(menus->importBindingsAction, &QAction::triggered, lists, &ListCommands::importBindings);
+    connect(menus->reviewChangesAction, &QAction::triggered, files, &FileCommands::reviewChanges);
+    connect(menus->revertAllAction, &QAction::triggered, lists, &ListCommands::revertAllToSystem);
+    connect(lists, &ListCommands::told, this, &KeysConfForm::tell);
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);
@@ -138,6 +150,8 @@ void KeysConfForm::connectParts()
 
     connect(doc, &BindingsDocument::bindingsChanged, this, &KeysConfForm::followBindings);
     connect(doc, &BindingsDocument::loaded, this, &KeysConfForm::bindingsLoaded);
+    connect(doc, &BindingsDocument::loaded, filterBar, &FilterBar::countChanges);
+    connect(doc, &BindingsDocument::bindingsChanged, filterBar, &FilterBar::countChanges);
     connect(doc, &BindingsDocument::aboutToReload, bindingTree, &BindingTree::keepPlace);
     connect(files, &FileCommands::written, this, [this] { problems->readFiles(true); });
     connect(files, &FileCommands::told, this, &KeysConfForm::tell);
@@ -276,6 +290,8 @@ void KeysConfForm::fileChanged()
     // A file saved but not yet handed to the window manager still has something to apply.
     fileApplyAction->setEnabled(modified || doc->isUnapplied());
     setWindowModified(modified);
+    // Only the user's own file stands over the system one.
+    menus->revertAllAction->setEnabled(doc->file()->isMerged());
     updateRevertAction();
 }
 

@@ -14,6 +14,7 @@ class DisplayKeyboard;
 class FileCommands;
 class FilterBar;
 class KeyPanel;
+class ListCommands;
 class KeyboardMapPart;
 class KKeySequenceWidget;
 class ProblemsPart;
@@ -140,6 +141,7 @@ private:
     std::unique_ptr<RowCommands> rowCommands;
     std::unique_ptr<WindowMenus> menus;
     FileCommands* files = nullptr;
+    ListCommands* lists = nullptr;
     FilterBar* filterBar = nullptr;
     KeyPanel* keyPanel = nullptr;
     DisplayKeyboard* keyboard = nullptr;

@@ -50,6 +50,13 @@ void WindowMenus::createActions()
     fileApplyAction = makeAction(window, Texts::tr("Apply"), "dialog-ok-apply");
     //: File menu: a sheet of the bindings on the keyboard, to print.
     exportSheetAction = makeAction(window, Texts::tr("Export Keyboard &Sheet..."), "document-export");
+    //: File menu: the user's changes, or every binding, as a list to take to another account.
+    exportBindingsAction = makeAction(window, Texts::tr("Export &Bindings..."), "document-export");
+    importBindingsAction = makeAction(window, Texts::tr("&Import Bindings..."), "document-import");
+    //: File menu: what Save would write, shown before it is written.
+    reviewChangesAction = makeAction(window, Texts::tr("Re&view Changes..."), "document-preview");
+    //: Edit menu: every binding of the user's own file goes.
+    revertAllAction = makeAction(window, Texts::tr("Revert &All to System"), "edit-clear-history");
     newCommandAction = makeAction(window, Texts::tr("&New action"), "edit-add");
     cloneCommandAction = makeAction(window, Texts::tr("&Clone"), "edit-copy");
     editCommandAction = makeAction(window, Texts::tr("&Edit"), "document-properties");
@@ -77,6 +84,10 @@ void WindowMenus::createActions()
         {editCommandAction, "editCommandAction"},
         {deleteCommandAction, "deleteCommandAction"},
         {exportSheetAction, "exportSheetAction"},
+        {exportBindingsAction, "exportBindingsAction"},
+        {importBindingsAction, "importBindingsAction"},
+        {reviewChangesAction, "reviewChangesAction"},
+        {revertAllAction, "revertAllAction"},
     };
     for (const auto& [action, name] : names)
         action->setObjectName(QLatin1String(name));
@@ -93,6 +104,9 @@ void WindowMenus::createMenus(QUndoStack* undoStack)
     fileMenu->addAction(fileSaveAsAction);
     fileMenu->addAction(fileApplyAction);
     fileMenu->addAction(exportSheetAction);
+    fileMenu->addAction(exportBindingsAction);
+    fileMenu->addAction(importBindingsAction);
+    fileMenu->addAction(reviewChangesAction);
     fileMenu->addSeparator();
     fileMenu->addAction(fileExitAction);
     menuBar->addMenu(fileMenu);
@@ -110,6 +124,7 @@ void WindowMenus::createMenus(QUndoStack* undoStack)
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
     editMenu->addAction(revertAction);
+    editMenu->addAction(revertAllAction);
     menuBar->addMenu(editMenu);
     viewMenu = new QMenu(Texts::tr("&View"), menuBar);
     viewMenu->setObjectName(QStringLiteral("viewMenu"));

@@ -35,6 +35,10 @@ public:
     QAction* deleteCommandAction = nullptr;
     QAction* revertAction = nullptr;
     QAction* exportSheetAction = nullptr;
+    QAction* exportBindingsAction = nullptr;
+    QAction* importBindingsAction = nullptr;
+    QAction* reviewChangesAction = nullptr;
+    QAction* revertAllAction = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* fileMenu = nullptr;
     // What the window shows beside the tree; the window adds its docks' actions.
