@@ -2,10 +2,12 @@
 // the Save and Apply states and what a failed write tells the user. The file rules themselves
 // are the core's and tested there.
 #include "filterbar.h"
+#include "importpreview.h"
 #include "keyboardmapview.h"
 #include "keysconfform.h"
 #include "kkeysequencewidget.h"
 #include "modalanswerer.h"
+#include "reviewchanges.h"
 #include "testenvironment.h"
 
 #include <QAccessible>
@@ -103,6 +105,7 @@ private slots:
     void exportSheet();
     void problemsOnRows();
     void heldByAnotherProgram();
+    void importThenReview();
 
 private:
     QTreeWidgetItem* row(const QString& name, int index = 0) const;
@@ -953,3 +956,68 @@ void TestMainWindow::heldByAnotherProgram()
 
 ZEM_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+void TestMainWindow::importThenReview()
+{
+    // One of each outcome; the new line unchecked, so that two lines are imported.
+    const QString list = QFileInfo(userFile).dir().filePath(QStringLiteral("list.json"));
+    QVERIFY(writeFile(list, R"([{"key": "Ctrl+Alt+M", "target": "ZEMWM_MAXIMIZE"},
+                               {"key": "Alt+F5", "target": "ZEMWM_LOCK"},
+                               {"key": "Alt+F4", "target": "xkill"},
+                               {"key": "Ctrl+Alt+Y", "target": "a"}, {"key": "Ctrl+Alt+Y", "target": "b"},
+                               {"key": "Ctrl+Nothing", "target": "c"}])"));
+    const QStringList before = state();
+    ModalAnswerer answerer({QMessageBox::Ok}, {list});
+    QStringList outcomes;
+    QString counts;
+    answerer.onOtherDialog([&](QDialog* dialog) {
+        auto* preview = qobject_cast<ImportPreview*>(dialog);
+        QVERIFY(preview);
+        auto* lines = preview->findChild<QTreeWidget*>(QStringLiteral("importLines"));
+        for (int i = 0; i < lines->topLevelItemCount(); ++i)
+            outcomes << lines->topLevelItem(i)->text(2).section(QLatin1Char(' '), 0, 0) +
+                            (lines->topLevelItem(i)->checkState(0) == Qt::Checked ? "+" : "-");
+        preview->setChosen(0, false);
+        // A conflicting line checked takes its key from the other; a refused one stays out.
+        preview->setChosen(4, true);
+        preview->setChosen(3, true);
+        preview->setChosen(5, true);
+        preview->setChosen(3, false);
+        counts = preview->findChild<QLabel*>(QStringLiteral("importCounts"))->text();
+        dialog->accept();
+    });
+    action("importBindingsAction")->trigger();
+    QCOMPARE(outcomes, (QStringList{"new+", "same,+", "replaces+", "conflict:-", "conflict:-", "refused:-"}));
+    QVERIFY2(counts.startsWith("New: 1 · Same: 1 · Replaces: 1 · Conflicts: 2 · Refused: 1 — 2 checked"),
+             qPrintable(counts));
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_MAXIMIZE"))), QString());
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("cmd:xkill"))), QStringLiteral("Alt+F4"));
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_CLOSE"))), QString());
+    QCOMPARE(action("undoAction")->text(), QStringLiteral("Undo Import 2 bindings from list.json"));
+    action("undoAction")->trigger();
+    QCOMPARE(state(), before);
+
+    // Review shows what Save would write: the command line's diff of the same change.
+    assign(QStringLiteral("ZEMWM_EXIT"), "Ctrl+Alt+J");
+    QStringList sentences;
+    QString diff;
+    answerer.onOtherDialog([&](QDialog* dialog) {
+        auto* review = qobject_cast<ReviewChanges*>(dialog);
+        QVERIFY(review);
+        sentences = review->sentences();
+        diff = review->diffText();
+        dialog->reject();
+    });
+    action("reviewChangesAction")->trigger();
+    QProcess cli;
+    cli.start(QStringLiteral(ZEM_CLI_BINARY),
+              {QStringLiteral("set"), QStringLiteral("Ctrl+Alt+J"), QStringLiteral("ZEMWM_EXIT"),
+               QStringLiteral("--dry-run")});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.first().startsWith("Ctrl+Alt+J: now “") && sentences.first().endsWith("” (was free)"),
+             qPrintable(sentences.first()));
+    QVERIFY(!diff.isEmpty());
+    QCOMPARE(diff, QString::fromUtf8(cli.readAllStandardOutput()));
+    QCOMPARE(readFile(userFile), QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|Alt|x=\"xclock\"\n"));
+}
