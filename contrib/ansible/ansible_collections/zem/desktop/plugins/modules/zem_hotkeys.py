@@ -90,6 +90,15 @@ path:
   description: The hotkeys file.
   type: str
   returned: always
+plan:
+  description:
+    - What each binding given did (in check mode, would do), in their order, each with key,
+      target and outcome; C(new), C(same) (already so), C(replaces) (with I(holder), the binding
+      that lost the key), C(conflict) (with I(holder), the other binding given for the key) or
+      C(refused) (with I(reason)).
+  type: list
+  elements: dict
+  returned: when zem-hotkeys read the bindings
 '''
 
 import json
@@ -150,14 +159,17 @@ def main():
         command += ['--file', params['path']]
 
     rc, out, err = module.run_command(command, data=json.dumps(bindings), binary_data=True)
-    if rc != 0:
-        module.fail_json(msg=err.strip() or 'zem-hotkeys failed', rc=rc, stderr=err, stdout=out)
     try:
         answer = json.loads(out)
     except ValueError:
+        answer = None
+    if rc != 0:
+        plan = answer.get('plan') if isinstance(answer, dict) else None
+        module.fail_json(msg=err.strip() or 'zem-hotkeys failed', rc=rc, stderr=err, stdout=out, plan=plan)
+    if answer is None:
         module.fail_json(msg='zem-hotkeys gave no JSON answer', stdout=out, stderr=err)
 
-    result = dict(changed=bool(answer['changed']), path=answer['path'])
+    result = dict(changed=bool(answer['changed']), path=answer['path'], plan=answer.get('plan', []))
     if module._diff and answer.get('diff'):
         result['diff'] = dict(before_header=answer['path'], after_header=answer['path'], prepared=answer['diff'])
     if result['changed'] and params['reload'] and not module.check_mode:
