@@ -178,8 +178,7 @@ int exportList(const Options& options, QTextStream& out, QTextStream& err)
         }
     }
     QStringList leftOut;
-    out << QJsonDocument(BindingList::exportList(model, system, options.all, &leftOut))
-               .toJson(QJsonDocument::Indented);
+    out << QString::fromUtf8(BindingList::exportList(model, system, options.all, &leftOut));
     for (const QString& key : qAsConst(leftOut))
         err << "zem-hotkeys: "
             << ZemHotkeys::tr("warning: the key %1 names no key a list can carry; left out")

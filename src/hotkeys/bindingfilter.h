@@ -30,5 +30,5 @@ private:
     QString text;
     KeyCombination key;
     bool wholeKey = false; // the text names a key that is only ever matched whole
-    int required = 0; // the RowFlags the words ask for
+    int required = 0;      // the RowFlags the words ask for
 };

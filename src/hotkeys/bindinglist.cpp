@@ -5,6 +5,7 @@
 #include "hotkeysfile.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -187,13 +188,44 @@ QString listKey(const KeyCombination& key)
     return KeyCombination::fromTyped(file) == key ? file : QString();
 }
 
-QJsonObject listEntry(const QString& key, const QString& target, State state)
+// A string as JSON writes it.
+void appendString(QByteArray& json, const QString& text)
 {
-    QJsonObject entry{{"key", key}};
-    if (state == State::Present)
-        entry.insert(QStringLiteral("target"), target);
-    entry.insert(QStringLiteral("state"), BindingList::stateName(state));
-    return entry;
+    json += '"';
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '"' || u == '\\') {
+            json += '\\';
+            json += char(u);
+        } else if (u == '\n') {
+            json += "\\n";
+        } else if (u == '\t') {
+            json += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            json += "\\u00";
+            json += QByteArray::number(u, 16).rightJustified(2, '0');
+        } else if (u < 0x80) {
+            json += char(u);
+        } else {
+            json += QString(c).toUtf8();
+        }
+    }
+    json += '"';
+}
+
+// One item of the list, as an object with its members in name order; written by hand, as
+// building JSON objects of ten thousand items took longer than all else an export does.
+void appendEntry(QByteArray& json, const QString& key, const QString& target, State state)
+{
+    json += json.size() > 1 ? ",\n    {\n        \"key\": " : "\n    {\n        \"key\": ";
+    appendString(json, key);
+    json += ",\n        \"state\": ";
+    appendString(json, BindingList::stateName(state));
+    if (state == State::Present) {
+        json += ",\n        \"target\": ";
+        appendString(json, target);
+    }
+    json += "\n    }";
 }
 
 // What bindings do with keys, as a list's items name them.
@@ -257,7 +289,7 @@ bool BindingList::fromHotkeysFile(const QByteArray& bytes, QVector<Item>* items,
         return false;
     }
     QString jsonReason;
-    return fromJson(QJsonDocument(exportList(alone, HotkeysModel(), true)).toJson(), items, &jsonReason);
+    return fromJson(exportList(alone, HotkeysModel(), true), items, &jsonReason);
 }
 
 QVector<BindingList::Planned> BindingList::plan(const HotkeysModel& bindings, const QVector<Item>& items)
@@ -351,18 +383,22 @@ void BindingList::apply(HotkeysModel& bindings, const QVector<Item>& items, bool
     }
 }
 
-QJsonArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
-                                   QStringList* leftOut)
+QByteArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
+                                   QStringList* leftOut, int* count)
 {
     const KeyView view(bindings);
     const KeyView given(system);
-    QJsonArray list;
+    QByteArray list = "[";
+    int items = 0;
     const auto add = [&](const KeyCombination& key, const QString& target, State state) {
-        const QString text = listKey(key);
-        if (!text.isEmpty())
-            list << listEntry(text, target, state);
-        else if (leftOut)
-            *leftOut << QString::fromLocal8Bit(key.file());
+        const QString text = key.isNull() ? QString() : listKey(key);
+        if (!key.isNull() && text.isEmpty()) {
+            if (leftOut)
+                *leftOut << QString::fromLocal8Bit(key.file());
+            return;
+        }
+        appendEntry(list, text, target, state);
+        ++items;
     };
     for (const auto& binding : view.bound) {
         const auto systemBinding = given.targetOf.constFind(binding.first);
@@ -374,7 +410,7 @@ QJsonArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysMo
     QStringList systemKeyless = all ? QStringList() : given.keyless;
     for (const QString& command : view.keyless) {
         if (!systemKeyless.removeOne(command))
-            list << listEntry(QString(), command, State::Present);
+            add(KeyCombination(), command, State::Present);
     }
     for (const KeyCombination& key : view.off) {
         if (all)
@@ -383,7 +419,9 @@ QJsonArray BindingList::exportList(const HotkeysModel& bindings, const HotkeysMo
         else if (!given.isOff.contains(key))
             add(key, QString(), given.targetOf.contains(key) ? State::Absent : State::Disabled);
     }
-    return list;
+    if (count)
+        *count = items;
+    return list + (items ? "\n]\n" : "]\n");
 }
 
 QString BindingList::targetOf(const Binding& binding)

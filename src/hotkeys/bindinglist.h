@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -77,8 +76,9 @@ public:
     // the system file's bindings (`system`, read alone), which apply-set --exclusive over the same
     // system file turns back into the same bindings. A key no list can name so that it reads
     // back as that key (a file spelling that names no keysym) is left out, and told in `leftOut`.
-    static QJsonArray exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
-                                 QStringList* leftOut = nullptr);
+    // The list's JSON text; `count` gets the number of its items.
+    static QByteArray exportList(const HotkeysModel& bindings, const HotkeysModel& system, bool all,
+                                 QStringList* leftOut = nullptr, int* count = nullptr);
 
     // How a binding is named in lists and messages: its function's name or its command line.
     static QString targetOf(const Binding& binding);

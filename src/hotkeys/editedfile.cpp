@@ -65,6 +65,7 @@ bool EditedFile::readFromDisk(const QString& path)
     }
     filePath = path;
     remember(bindings.readBytes());
+    onDisk = bindings;
     return true;
 }
 
@@ -78,6 +79,7 @@ void EditedFile::setBindings(const HotkeysModel& state, BindingId focus)
 void EditedFile::setPath(const QString& path)
 {
     filePath = path;
+    onDisk.reset();
     // Nothing of the new file was read: only the lock guards a write to it.
     fileDigest.clear();
     systemDigest.clear();
@@ -109,6 +111,7 @@ EditedFile::SaveResult EditedFile::save(const QByteArray& accepted)
         given.givePlaceholders(placeholders);
         setBindings(given, 0);
     }
+    onDisk = bindings;
     return SaveResult::Saved;
 }
 
@@ -186,4 +189,9 @@ void EditedFile::settle()
     const Change now = change();
     if (now != Change::None)
         emit changedOnDisk(now);
+}
+
+const HotkeysModel* EditedFile::bindingsOnDisk() const
+{
+    return onDisk && change() == Change::None ? &*onDisk : nullptr;
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QFileSystemWatcher;
 class QTimer;
 
@@ -54,6 +56,10 @@ public:
     // file's permissions, replacing whatever stands under that name (a planted link included).
     bool keepBackup(const QString& path);
 
+    // The bindings as the file on disk holds them, as last read or written; null when nothing
+    // was, or the file changed since.
+    const HotkeysModel* bindingsOnDisk() const;
+
     QString failedPath() const { return failed; }
     QString error() const { return lastError; }
 
@@ -69,6 +75,7 @@ private:
 
     QString filePath;
     HotkeysModel bindings;
+    std::optional<HotkeysModel> onDisk;
     QString watchedSystem;
     QByteArray fileDigest;
     QByteArray systemDigest;

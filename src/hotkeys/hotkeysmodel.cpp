@@ -364,9 +364,9 @@ QSet<BindingId> HotkeysModel::rowsDifferingFromSystem() const
     for (const Binding* row : rows()) {
         bool given = false;
         if (row->hasKey())
-            given = row->isCommand() ? commandOf.value(row->key, QString()) == row->command &&
-                                           commandOf.contains(row->key)
-                                     : functionOf.value(row->key, -1) == row->function;
+            given = row->isCommand()
+                        ? commandOf.value(row->key, QString()) == row->command && commandOf.contains(row->key)
+                        : functionOf.value(row->key, -1) == row->function;
         else if (row->isCommand())
             given = keyless.removeOne(row->command);
         else

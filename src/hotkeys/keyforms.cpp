@@ -156,7 +156,17 @@ QByteArray fileKeyFromTyped(const QString& text)
     int modifiers = 0;
     bool keypad = false;
     if (!modifierPart.isEmpty()) {
-        for (const QString& word : modifierPart.split(QRegularExpression(QStringLiteral("[+|]")))) {
+        // Split by hand: a regular expression made for each call was most of the time a list of
+        // thousands of keys took to read.
+        QStringList words;
+        int from = 0;
+        for (int i = 0; i <= modifierPart.size(); ++i) {
+            if (i == modifierPart.size() || isSeparator(modifierPart.at(i))) {
+                words << modifierPart.mid(from, i - from);
+                from = i + 1;
+            }
+        }
+        for (const QString& word : qAsConst(words)) {
             const QByteArray folded = word.trimmed().toLatin1().toLower();
             if (folded == "none")
                 continue;

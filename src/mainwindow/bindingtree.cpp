@@ -105,8 +105,9 @@ void BindingTree::applyFilter(const QString& text)
     QHash<const QTreeWidgetItem*, bool> groupsShown;
     const QVector<SearchRow>& rows = searchRows();
     // Worked out only when asked for: it reads every row of both files' bindings.
-    const QSet<BindingId> changed =
-        filter.requiredFlags() & BindingFilter::Changed ? model->rowsDifferingFromSystem() : QSet<BindingId>();
+    const QSet<BindingId> changed = filter.requiredFlags() & BindingFilter::Changed
+                                        ? model->rowsDifferingFromSystem()
+                                        : QSet<BindingId>();
     for (const SearchRow& row : rows) {
         const int flags = (hasProblems(row.row) ? BindingFilter::Problem : 0) |
                           (changed.contains(row.id) ? BindingFilter::Changed : 0) |
@@ -312,9 +313,8 @@ const QVector<BindingTree::SearchRow>& BindingTree::searchRows()
         // A command has no function name to be found by.
         const QString function =
             binding->isCommand() ? QString() : HotkeysModel::functionNames().at(binding->function);
-        searched.append(
-            {row, BindingFilter::searchText(action, function, binding->key.shown()), binding->key, binding->id,
-                         binding->source == BindingSource::User});
+        searched.append({row, BindingFilter::searchText(action, function, binding->key.shown()), binding->key,
+                         binding->id, binding->source == BindingSource::User});
     }
     searchedCurrent = true;
     return searched;

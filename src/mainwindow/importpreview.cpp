@@ -25,9 +25,10 @@ QString outcomeText(const BindingList::Planned& planned, const std::function<QSt
 {
     switch (planned.outcome) {
     case Outcome::New:
-        return planned.holder.isEmpty() ? ImportPreview::tr("new")
-                                        //: An import frees a key: %1 is what it did.
-                                        : ImportPreview::tr("new, frees it from %1").arg(nameOf(planned.holder));
+        return planned.holder.isEmpty()
+                   ? ImportPreview::tr("new")
+                   //: An import frees a key: %1 is what it did.
+                   : ImportPreview::tr("new, frees it from %1").arg(nameOf(planned.holder));
     case Outcome::Same:
         return ImportPreview::tr("same, already so");
     case Outcome::Replaces:
@@ -57,7 +58,8 @@ QString stateText(const BindingList::Item& item, const std::function<QString(con
 
 } // namespace
 
-ImportPreview::ImportPreview(const QVector<BindingList::Item>& items, const QVector<BindingList::Planned>& planned,
+ImportPreview::ImportPreview(const QVector<BindingList::Item>& items,
+                             const QVector<BindingList::Planned>& planned,
                              const std::function<QString(const QString&)>& nameOf, QWidget* parent)
     : QDialog(parent), items(items), planned(planned), lines(new QTreeWidget(this)), counts(new QLabel(this))
 {

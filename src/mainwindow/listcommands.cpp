@@ -36,22 +36,23 @@ void ListCommands::exportBindings()
     ask.exec();
     if (ask.clickedButton() != changes && ask.clickedButton() != all)
         return;
-    const QString path = QFileDialog::getSaveFileName(parentWidget, tr("Export Bindings"),
-                                                      QStringLiteral("bindings.json"),
-                                                      tr("Binding lists (*.json)"));
+    const QString path = QFileDialog::getSaveFileName(
+        parentWidget, tr("Export Bindings"), QStringLiteral("bindings.json"), tr("Binding lists (*.json)"));
     if (path.isEmpty())
         return;
     HotkeysModel system;
     system.loadBytes(emptyHotkeysFile, systemBytes(), true);
     QStringList leftOut;
-    const QJsonArray list = BindingList::exportList(document->bindings(), system, ask.clickedButton() == all, &leftOut);
+    int count = 0;
+    const QByteArray list =
+        BindingList::exportList(document->bindings(), system, ask.clickedButton() == all, &leftOut, &count);
     QString reason;
-    if (!writeFileSafely(path, QJsonDocument(list).toJson(QJsonDocument::Indented), &reason)) {
+    if (!writeFileSafely(path, list, &reason)) {
         QMessageBox::warning(parentWidget, tr("Export Bindings"),
                              tr("Can't write %1").arg(printableText(path)) + QLatin1Char('\n') + reason);
         return;
     }
-    QString said = tr("Exported %n bindings to %1", nullptr, list.size()).arg(printableText(path));
+    QString said = tr("Exported %n bindings to %1", nullptr, count).arg(printableText(path));
     if (!leftOut.isEmpty())
         said += QLatin1Char(' ') + tr("(left out, as no list can name them: %1)")
                                        .arg(printableText(leftOut.join(QLatin1String(", "))));
@@ -108,7 +109,8 @@ bool ListCommands::importFrom(const QString& path)
     }
     const QString name = QFileInfo(path).fileName();
     //: The undo step of an import: %n bindings checked, %1 the file's name.
-    document->edit(tr("Import %n bindings from %1", nullptr, chosen.size()).arg(printableText(name)), after, 0);
+    document->edit(tr("Import %n bindings from %1", nullptr, chosen.size()).arg(printableText(name)), after,
+                   0);
     return true;
 }
 

@@ -39,12 +39,14 @@ QString sentence(const KeyChange& change, const QStringList& functionTexts)
 {
     if (change.key.isNull())
         return change.after.kind == KeyAction::Command
-                   ? ReviewChanges::tr("New command without a key: “%1”").arg(printableText(change.after.command))
+                   ? ReviewChanges::tr("New command without a key: “%1”")
+                         .arg(printableText(change.after.command))
                    : ReviewChanges::tr("Command without a key removed: “%1”")
                          .arg(printableText(change.before.command));
     //: %1 is a key, %2 what it does after the edits, %3 what it did before them.
     return ReviewChanges::tr("%1: now %2 (was %3)")
-        .arg(change.key.shown(), actionText(change.after, functionTexts), actionText(change.before, functionTexts));
+        .arg(change.key.shown(), actionText(change.after, functionTexts),
+             actionText(change.before, functionTexts));
 }
 
 } // namespace
@@ -68,7 +70,8 @@ ReviewChanges::ReviewChanges(const BindingsDocument* document, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(tr("What Save would write to %1:").arg(printableText(document->currentPath())), this);
+    auto* heading =
+        new QLabel(tr("What Save would write to %1:").arg(printableText(document->currentPath())), this);
     heading->setWordWrap(true);
     layout->addWidget(heading);
     layout->addWidget(list, 1);
@@ -96,11 +99,15 @@ void ReviewChanges::fill(const BindingsDocument* document)
         list->addItem(tr("The file cannot be read: %1").arg(reason));
         return;
     }
+    // The bindings as last read or written stand for the file, unless another program changed it.
+    const HotkeysModel* known =
+        path == document->file()->path() ? document->file()->bindingsOnDisk() : nullptr;
     HotkeysModel onDisk;
-    const QByteArray system = merged && now.systemFileAsRead() ? now.systemFileAsRead()->bytes() : QByteArray();
-    if (onDisk.loadBytes(before.isEmpty() ? QByteArray(emptyHotkeysFile) : before, system, merged)) {
+    const QByteArray system =
+        merged && now.systemFileAsRead() ? now.systemFileAsRead()->bytes() : QByteArray();
+    if (known || onDisk.loadBytes(before.isEmpty() ? QByteArray(emptyHotkeysFile) : before, system, merged)) {
         const QStringList functionTexts = catalogueFunctionTexts();
-        for (const KeyChange& change : keyChanges(onDisk, now))
+        for (const KeyChange& change : keyChanges(known ? *known : onDisk, now))
             list->addItem(sentence(change, functionTexts));
     }
     if (before == after)

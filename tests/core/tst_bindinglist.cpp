@@ -167,10 +167,12 @@ void TestBindingList::roundTrip()
     const QByteArray other =
         "# theirs\n[ShortCutKeys]\nCtrl|Alt|z=\"zz\"\nSuper|d=Disable\nNone|None1=\"xclock\"\n";
     for (const bool all : {false, true}) {
-        const QJsonArray list = BindingList::exportList(source, systemAlone, all);
+        const QByteArray list = BindingList::exportList(source, systemAlone, all);
+        // The text is JSON, read back by any reader as items of key, state and target.
+        QJsonParseError error;
+        QVERIFY(QJsonDocument::fromJson(list, &error).isArray());
         QVector<BindingList::Item> needed;
-        const QByteArray cut =
-            BindingList::exclusiveFile(other, system, itemsOf(QJsonDocument(list).toJson()), &needed);
+        const QByteArray cut = BindingList::exclusiveFile(other, system, itemsOf(list), &needed);
         HotkeysModel target = merged(cut, system);
         BindingList::apply(target, needed, true, system);
         QByteArray written;

@@ -121,8 +121,7 @@ void checkExport(const HotkeysModel& read, const QByteArray& system)
     if (!systemAlone.loadBytes(emptyHotkeysFile, system, true))
         return;
     QStringList leftOut;
-    const QByteArray json =
-        QJsonDocument(BindingList::exportList(read, systemAlone, false, &leftOut)).toJson();
+    const QByteArray json = BindingList::exportList(read, systemAlone, false, &leftOut);
     if (!leftOut.isEmpty())
         return;
     QVector<BindingList::Item> items;

@@ -1010,9 +1010,8 @@ void TestMainWindow::importThenReview()
     });
     action("reviewChangesAction")->trigger();
     QProcess cli;
-    cli.start(QStringLiteral(ZEM_CLI_BINARY),
-              {QStringLiteral("set"), QStringLiteral("Ctrl+Alt+J"), QStringLiteral("ZEMWM_EXIT"),
-               QStringLiteral("--dry-run")});
+    cli.start(QStringLiteral(ZEM_CLI_BINARY), {QStringLiteral("set"), QStringLiteral("Ctrl+Alt+J"),
+                                               QStringLiteral("ZEMWM_EXIT"), QStringLiteral("--dry-run")});
     QVERIFY(cli.waitForFinished());
     QCOMPARE(sentences.size(), 1);
     QVERIFY2(sentences.first().startsWith("Ctrl+Alt+J: now “") && sentences.first().endsWith("” (was free)"),
