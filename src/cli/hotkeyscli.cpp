@@ -178,7 +178,14 @@ int exportList(const Options& options, QTextStream& out, QTextStream& err)
         }
     }
     QStringList leftOut;
-    out << QString::fromUtf8(BindingList::exportList(model, system, options.all, &leftOut));
+    const QByteArray list = BindingList::exportList(model, system, options.all, &leftOut);
+    // The list's bytes as they are: a megabyte through the text stream's encoder costs as much
+    // again as making it.
+    out.flush();
+    if (out.device())
+        out.device()->write(list);
+    else
+        out << QString::fromUtf8(list);
     for (const QString& key : qAsConst(leftOut))
         err << "zem-hotkeys: "
             << ZemHotkeys::tr("warning: the key %1 names no key a list can carry; left out")
