@@ -28,6 +28,7 @@ private slots:
     void applySetRefused_data();
     void applySetRefused();
     void concurrentWriters();
+    void exportToAnotherAccount();
     void anotherAccountsFile();
     void applyAndUsage();
     void heldByAnotherProgram();
@@ -389,6 +390,30 @@ void TestCli::applySetRefused()
     QCOMPARE(run({QStringLiteral("apply-set"), path}), status);
     QCOMPARE(err.replace(QFile::encodeName(path), "LIST"), said);
     QCOMPARE(read(QStringLiteral("user/keyshortcutrc")), before);
+}
+
+void TestCli::exportToAnotherAccount()
+{
+    // Two commands move an account's changes; a dry run with --json plans every item first.
+    write(QStringLiteral("user/keyshortcutrc"),
+          "Alt|F5=ZEMWM_LOCK\nCtrl|q=\"Disable\"\nAlt|F4=\"Disable\"\nNone|None1=\"xclock\"\n");
+    QCOMPARE(run({"list"}), 0);
+    const QByteArray listed = out;
+    QCOMPARE(run({"export"}), 0);
+    const QByteArray exported = out;
+    QVERIFY(QJsonDocument::fromJson(exported).isArray());
+    write(QStringLiteral("list.json"), '!' + exported);
+    write(QStringLiteral("user/keyshortcutrc"), "Ctrl|Alt|t=\"xterm\"\nAlt|F5=ZEMWM_EXIT\n");
+    QCOMPARE(run({"apply-set", dir.filePath("list.json"), "--dry-run", "--json"}), 3);
+    QCOMPARE(QJsonDocument::fromJson(out).object().value("plan").toArray().first().toObject(),
+             (QJsonObject{{"key", "Alt+F5"}, {"target", "ZEMWM_LOCK"}, {"outcome", "replaces"},
+                          {"holder", "ZEMWM_EXIT"}}));
+    QVERIFY2(err.contains("Alt+F5 is held by ZEMWM_EXIT"), err.constData());
+    QCOMPARE(run({"apply-set", dir.filePath("list.json"), "--exclusive"}), 0);
+    QCOMPARE(run({"list"}), 0);
+    QCOMPARE(out, listed);
+    QCOMPARE(run({"export"}), 0);
+    QCOMPARE(out, exported);
 }
 
 void TestCli::concurrentWriters()
