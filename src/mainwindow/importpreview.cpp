@@ -28,13 +28,13 @@ QString outcomeText(const BindingList::Planned& planned, const std::function<QSt
         return planned.holder.isEmpty()
                    ? ImportPreview::tr("new")
                    //: An import frees a key: %1 is what it did.
-                   : ImportPreview::tr("new, frees it from %1").arg(nameOf(planned.holder));
+                   : ImportPreview::tr("new, frees it from “%1”").arg(nameOf(planned.holder));
     case Outcome::Same:
         return ImportPreview::tr("same, already so");
     case Outcome::Replaces:
-        return ImportPreview::tr("replaces %1").arg(nameOf(planned.holder));
+        return ImportPreview::tr("replaces “%1”").arg(nameOf(planned.holder));
     case Outcome::Conflict:
-        return ImportPreview::tr("conflict: the list also gives this key to %1").arg(nameOf(planned.holder));
+        return ImportPreview::tr("conflict: the list also gives this key to “%1”").arg(nameOf(planned.holder));
     case Outcome::Refused:
         break;
     }

@@ -58,6 +58,7 @@ ReviewChanges::ReviewChanges(const BindingsDocument* document, QWidget* parent)
     setWindowTitle(tr("Review Changes"));
     list->setObjectName(QStringLiteral("reviewSentences"));
     list->setAccessibleName(tr("Changes"));
+    list->setWordWrap(true);
     diff->setObjectName(QStringLiteral("reviewDiff"));
     diff->setAccessibleName(tr("Changes to the file"));
     diff->setReadOnly(true);
@@ -79,6 +80,7 @@ ReviewChanges::ReviewChanges(const BindingsDocument* document, QWidget* parent)
     layout->addWidget(diff, 2);
     layout->addWidget(buttons);
     fill(document);
+    resize(680, 460);
 }
 
 void ReviewChanges::fill(const BindingsDocument* document)

@@ -106,6 +106,7 @@ private slots:
     void problemsOnRows();
     void heldByAnotherProgram();
     void importThenReview();
+    void revertAllToSystem();
 
 private:
     QTreeWidgetItem* row(const QString& name, int index = 0) const;
@@ -1019,4 +1020,29 @@ void TestMainWindow::importThenReview()
     QVERIFY(!diff.isEmpty());
     QCOMPARE(diff, QString::fromUtf8(cli.readAllStandardOutput()));
     QCOMPARE(readFile(userFile), QByteArray("[ShortCutKeys]\nAlt|F5=ZEMWM_LOCK\nCtrl|Alt|x=\"xclock\"\n"));
+}
+
+void TestMainWindow::revertAllToSystem()
+{
+    // Every binding of the user's own file goes as one step; its comments and sections stay.
+    QVERIFY(writeFile(userFile, "[ShortCutKeys]\n# mine\nAlt|F5=ZEMWM_LOCK\nAlt|F4=\"Disable\"\n[Other]\na=b\n"));
+    QVERIFY(form->init(userFile));
+    const QStringList before = state();
+    filter(QStringLiteral("is:user"));
+    QVERIFY(!row(QStringLiteral("ZEMWM_LOCK"))->isHidden());
+    QVERIFY(row(QStringLiteral("ZEMWM_EXIT"))->isHidden());
+    filter(QStringLiteral("is:changed"));
+    QVERIFY(!row(QStringLiteral("ZEMWM_CLOSE"))->isHidden());
+    QVERIFY(row(QStringLiteral("ZEMWM_EXIT"))->isHidden());
+    // The function the system file binds, now without its key, differs too.
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("changedCount"))->text(), QStringLiteral("2 changed"));
+    action("revertAllAction")->trigger();
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_CLOSE"))), QStringLiteral("Alt+F4"));
+    QCOMPARE(KeysConfForm::itemKey(row(QStringLiteral("ZEMWM_LOCK"))), QString());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("changedCount"))->text(), QString());
+    action("fileSaveAction")->trigger();
+    QCOMPARE(readFile(userFile), QByteArray("[ShortCutKeys]\n# mine\n[Other]\na=b\n"));
+    action("undoAction")->trigger();
+    filter(QString());
+    QCOMPARE(state(), before);
 }
