@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BindingList</name>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>ein vorhandenes Kürzel braucht ein Ziel</translation>
+    </message>
+    <message>
+        <source>a function needs a key; only a command can be without one</source>
+        <translation>eine Funktion braucht eine Taste; nur ein Befehl kann ohne sein</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>ist kein Objekt aus key, target und state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>cannot read the key &quot;%1&quot;</source>
+        <translation>das Kürzel „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>unbekannter Zustand „%1“</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state muss present, absent, reset oder disabled sein</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>die Liste ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>die Liste ist kein JSON: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>die Liste ist kein JSON-Array von Kürzeln</translation>
+    </message>
+    <message>
+        <source>no [ShortCutKeys] section</source>
+        <translation>kein Abschnitt [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -62,6 +117,19 @@
             <numerusform>%1 von %n Kürzeln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rows that differ from the system hotkeys file; type is:changed to see them</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>Zeilen, die von der systemweiten Tastenkürzel-Datei abweichen; is:changed eingeben, um sie zu sehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -112,6 +180,10 @@
     <message>
         <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Ein Blatt zum Drucken&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Datei, Tastaturblatt exportieren&lt;/b&gt; zeichnet eine Tastatur für jede Kombination von Umschalttasten mit Belegungen (oder die, die Sie wählen), jede belegte Taste mit dem beschriftet, was sie tut, und schreibt sie als PDF (eine Kombination je Seite, A4 quer) oder SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; schreibt dasselbe aus einer Shell, auch ohne Bildschirm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ihre eigenen Änderungen, und wie sie umziehen&lt;/h3&gt;&lt;p&gt;Geben Sie &lt;tt&gt;is:changed&lt;/tt&gt; in das Filterfeld ein, um die Zeilen zu sehen, die von der systemweiten Tastenkürzel-Datei abweichen (die Statusleiste zählt sie), oder &lt;tt&gt;is:user&lt;/tt&gt; für die, die Ihre eigene Datei vergibt. &lt;b&gt;Änderungen prüfen&lt;/b&gt; zeigt, was Speichern schreiben würde, Taste für Taste und, hinter &lt;b&gt;Änderungen an der Datei zeigen&lt;/b&gt;, Zeile für Zeile; die Frage, ob gespeichert werden soll, bietet es ebenfalls an. &lt;b&gt;Tastenkürzel exportieren&lt;/b&gt; schreibt Ihre Änderungen (oder alle Tastenkürzel) als Liste, und &lt;b&gt;Tastenkürzel importieren&lt;/b&gt; liest eine solche Liste oder eine andere Tastenkürzel-Datei: bevor sich etwas ändert, sagt jede Zeile, was sie täte (neu, schon so, ersetzt ein Tastenkürzel, das sie nennt, steht im Konflikt mit einer anderen Zeile der Liste, abgelehnt und warum), und nur die ausgewählten Zeilen werden importiert, als ein Schritt, den Rückgängig zurücknimmt. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; und &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; tun dasselbe in einer Shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alles auf System zurücksetzen&lt;/b&gt; (Menü Bearbeiten) nimmt alle Tastenkürzel aus Ihrer eigenen Datei, als ein Schritt, den Sie rückgängig machen können; Kommentare und andere Abschnitte bleiben, und geschrieben wird erst beim Speichern. &lt;b&gt;Wiederherstellen&lt;/b&gt; (Menü Datei) ist etwas anderes: es ersetzt sofort die ganze Datei durch eine Kopie der systemweiten und behält die alte als keyshortcutrc~. &lt;b&gt;Auf Systembelegung zurücksetzen&lt;/b&gt; tut es nur für die ausgewählte Zeile.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -218,6 +290,78 @@
     <message>
         <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
         <translation>Das Kürzel „%1“ kann nicht in eine Tastenkürzeldatei geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>(no key)</source>
+        <translation>(keine Taste)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>new, frees it from “%1”</source>
+        <translation>neu, nimmt sie „%1“ weg</translation>
+    </message>
+    <message>
+        <source>same, already so</source>
+        <translation>gleich, schon so</translation>
+    </message>
+    <message>
+        <source>replaces “%1”</source>
+        <translation>ersetzt „%1“</translation>
+    </message>
+    <message>
+        <source>conflict: the list also gives this key to “%1”</source>
+        <translation>Konflikt: die Liste gibt diese Taste auch „%1“</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>abgeschaltet</translation>
+    </message>
+    <message>
+        <source>as the system file gives it</source>
+        <translation>wie die Systemdatei sie vergibt</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Tastenkürzel importieren</translation>
+    </message>
+    <message>
+        <source>Bindings to import</source>
+        <translation>Zu importierende Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>New: %1 · Same: %2 · Replaces: %3 · Conflicts: %4 · Refused: %5 — %6 checked</source>
+        <extracomment>The counts of an import&apos;s outcomes; %6 how many lines are checked.</extracomment>
+        <translation>Neu: %1 · Gleich: %2 · Ersetzt: %3 · Konflikte: %4 · Abgelehnt: %5 — %6 ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1518,100 @@ Trotzdem zuweisen?</translation>
         <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
         <translation>Tastatur&amp;blatt exportieren...</translation>
     </message>
+    <message>
+        <source>Review...</source>
+        <extracomment>In the question whether to save: shows what Save would write, then asks again.</extracomment>
+        <translation>Prüfen …</translation>
+    </message>
+    <message>
+        <source>Export &amp;Bindings...</source>
+        <extracomment>File menu: the user&apos;s changes, or every binding, as a list to take to another account.</extracomment>
+        <translation>Tastenkürzel e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bindings...</source>
+        <translation>Tastenkürzel &amp;importieren …</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Changes...</source>
+        <extracomment>File menu: what Save would write, shown before it is written.</extracomment>
+        <translation>Änderungen &amp;prüfen …</translation>
+    </message>
+    <message>
+        <source>Revert &amp;All to System</source>
+        <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
+        <translation>&amp;Alles auf System zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Export Bindings</source>
+        <translation>Tastenkürzel exportieren</translation>
+    </message>
+    <message>
+        <source>Export your changes against the system hotkeys file, or every binding?</source>
+        <translation>Ihre Änderungen gegenüber der systemweiten Tastenkürzel-Datei exportieren oder alle Tastenkürzel?</translation>
+    </message>
+    <message>
+        <source>Your &amp;Changes</source>
+        <translation>Ihre Än&amp;derungen</translation>
+    </message>
+    <message>
+        <source>&amp;All Bindings</source>
+        <translation>&amp;Alle Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json)</source>
+        <translation>Tastenkürzel-Listen (*.json)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n bindings to %1</source>
+        <translation>
+            <numerusform>%n Tastenkürzel nach %1 exportiert</numerusform>
+            <numerusform>%n Tastenkürzel nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(left out, as no list can name them: %1)</source>
+        <translation>(ausgelassen, da keine Liste sie benennen kann: %1)</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Tastenkürzel importieren</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json);;Hotkeys files (*)</source>
+        <translation>Tastenkürzel-Listen (*.json);;Tastenkürzel-Dateien (*)</translation>
+    </message>
+    <message>
+        <source>It is neither a list of bindings (%1) nor a hotkeys file.</source>
+        <translation>Sie ist weder eine Tastenkürzel-Liste (%1) noch eine Tastenkürzel-Datei.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t import %1</source>
+        <translation>%1 kann nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every binding checked is already so</source>
+        <translation>Nichts zu importieren: jedes ausgewählte Tastenkürzel ist schon so</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n bindings from %1</source>
+        <extracomment>The undo step of an import: %n bindings checked, %1 the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>%n Tastenkürzel aus %1 importieren</numerusform>
+            <numerusform>%n Tastenkürzel aus %1 importieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All to System</source>
+        <translation>Alles auf System zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1429,6 +1667,76 @@ Trotzdem zuweisen?</translation>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>auf dieser Anzeige läuft bereits ein Editor und wurde nach vorn geholt; %1 wurde dort nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>abgeschaltet</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>What a key does: the window manager&apos;s function, in quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>runs “%1”</source>
+        <extracomment>What a key does: the command line it runs.</extracomment>
+        <translation>startet „%1“</translation>
+    </message>
+    <message>
+        <source>New command without a key: “%1”</source>
+        <translation>Neuer Befehl ohne Taste: „%1“</translation>
+    </message>
+    <message>
+        <source>Command without a key removed: “%1”</source>
+        <translation>Befehl ohne Taste entfernt: „%1“</translation>
+    </message>
+    <message>
+        <source>%1: now %2 (was %3)</source>
+        <extracomment>%1 is a key, %2 what it does after the edits, %3 what it did before them.</extracomment>
+        <translation>%1: jetzt %2 (vorher %3)</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Änderungen prüfen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Changes to the file</source>
+        <translation>Änderungen an der Datei</translation>
+    </message>
+    <message>
+        <source>Show the changes to the &amp;file</source>
+        <translation>Änderungen an der &amp;Datei zeigen</translation>
+    </message>
+    <message>
+        <source>What Save would write to %1:</source>
+        <translation>Was Speichern in %1 schreiben würde:</translation>
+    </message>
+    <message>
+        <source>Save would fail: %1</source>
+        <translation>Speichern würde scheitern: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Save would write nothing: the file is as the window shows it.</source>
+        <translation>Speichern würde nichts schreiben: die Datei ist so, wie das Fenster sie zeigt.</translation>
+    </message>
+    <message>
+        <source>No key changes what it does; Save would change how the file says it.</source>
+        <translation>Keine Taste ändert, was sie tut; Speichern würde ändern, wie die Datei es ausdrückt.</translation>
     </message>
 </context>
 <context>
@@ -1623,24 +1931,8 @@ Trotzdem zuweisen?</translation>
         <translation>%1 ist bereits so, wie die Systemdatei es vorgibt</translation>
     </message>
     <message>
-        <source>the list is no JSON: %1 at byte %2</source>
-        <translation>die Liste ist kein JSON: %1 bei Byte %2</translation>
-    </message>
-    <message>
-        <source>the list is no JSON array of bindings</source>
-        <translation>die Liste ist kein JSON-Array von Kürzeln</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>Eintrag %1</translation>
-    </message>
-    <message>
-        <source>unknown state &quot;%1&quot;</source>
-        <translation>unbekannter Zustand „%1“</translation>
-    </message>
-    <message>
-        <source>a present binding needs a target</source>
-        <translation>ein vorhandenes Kürzel braucht ein Ziel</translation>
     </message>
     <message>
         <source>%1 is in the list twice, for %2 and %3</source>
@@ -1666,30 +1958,6 @@ Trotzdem zuweisen?</translation>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY ist nicht gesetzt</translation>
-    </message>
-    <message>
-        <source>is no object of key, target and state</source>
-        <translation>ist kein Objekt aus key, target und state</translation>
-    </message>
-    <message>
-        <source>unknown field &quot;%1&quot;</source>
-        <translation>unbekanntes Feld „%1“</translation>
-    </message>
-    <message>
-        <source>the key must be a string</source>
-        <translation>key muss eine Zeichenkette sein</translation>
-    </message>
-    <message>
-        <source>the target must be a string</source>
-        <translation>target muss eine Zeichenkette sein</translation>
-    </message>
-    <message>
-        <source>the state must be present, absent, reset or disabled</source>
-        <translation>state muss present, absent, reset oder disabled sein</translation>
-    </message>
-    <message>
-        <source>the list is not UTF-8 text</source>
-        <translation>die Liste ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>the bindings of the list are applied</source>
@@ -1759,6 +2027,10 @@ Trotzdem zuweisen?</translation>
             <numerusform>%1: %n Tastatur gezeichnet</numerusform>
             <numerusform>%1: %n Tastaturen gezeichnet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>warning: the key %1 names no key a list can carry; left out</source>
+        <translation>Warnung: die Taste %1 benennt keine Taste, die eine Liste tragen kann; ausgelassen</translation>
     </message>
 </context>
 <context>

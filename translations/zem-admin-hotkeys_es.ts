@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BindingList</name>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>un atajo presente necesita un destino</translation>
+    </message>
+    <message>
+        <source>a function needs a key; only a command can be without one</source>
+        <translation>una función necesita una tecla; solo una orden puede estar sin ella</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>no es un objeto de key, target y state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>campo desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>cannot read the key &quot;%1&quot;</source>
+        <translation>no se puede leer el atajo «%1»</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>estado desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state debe ser present, absent, reset o disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>la lista no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>la lista no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>la lista no es un array JSON de atajos</translation>
+    </message>
+    <message>
+        <source>no [ShortCutKeys] section</source>
+        <translation>sin sección [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -62,6 +117,19 @@
             <numerusform>%1 de %n atajos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rows that differ from the system hotkeys file; type is:changed to see them</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>Filas que difieren del archivo de atajos del sistema; escriba is:changed para verlas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>
+            <numerusform>%n cambiada</numerusform>
+            <numerusform>%n cambiadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -112,6 +180,10 @@
     <message>
         <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Una hoja para imprimir&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Archivo, Exportar hoja del teclado&lt;/b&gt; dibuja un teclado para cada conjunto de modificadores con atajos (o los que usted elija), cada tecla asignada rotulada con lo que hace, y los escribe como PDF (un conjunto por página, A4 apaisado) o SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; escribe lo mismo desde una consola, también sin pantalla.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sus propios cambios, y cómo llevarlos&lt;/h3&gt;&lt;p&gt;Escriba &lt;tt&gt;is:changed&lt;/tt&gt; en el campo de filtro para ver las filas que difieren del archivo de atajos del sistema (la barra de estado las cuenta), o &lt;tt&gt;is:user&lt;/tt&gt; para las que define su propio archivo. &lt;b&gt;Revisar cambios&lt;/b&gt; muestra lo que Guardar escribiría, tecla por tecla y, tras &lt;b&gt;Mostrar los cambios en el archivo&lt;/b&gt;, línea por línea; la pregunta de si guardar también lo ofrece. &lt;b&gt;Exportar atajos&lt;/b&gt; escribe sus cambios (o todos los atajos) como una lista, e &lt;b&gt;Importar atajos&lt;/b&gt; lee una lista así u otro archivo de atajos: antes de que nada cambie, cada línea dice lo que haría (nuevo, ya es así, sustituye un atajo que nombra, en conflicto con otra línea de la lista, rechazado y por qué), y solo se importan las líneas marcadas, en un paso que Deshacer revierte. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; y &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; hacen lo mismo desde una shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restablecer todo al sistema&lt;/b&gt; (menú Editar) quita todos los atajos de su propio archivo en un paso que se puede deshacer; sus comentarios y otras secciones se quedan, y nada se escribe hasta que guarde. &lt;b&gt;Restaurar&lt;/b&gt; (menú Archivo) es otra cosa: sustituye de inmediato todo el archivo por una copia del del sistema, guardando el anterior como keyshortcutrc~. &lt;b&gt;Restablecer el atajo del sistema&lt;/b&gt; lo hace solo para la fila elegida.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -218,6 +290,78 @@
     <message>
         <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
         <translation>El atajo «%1» no se puede escribir en un archivo de atajos</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>(no key)</source>
+        <translation>(sin tecla)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>new, frees it from “%1”</source>
+        <translation>nuevo, la libera de «%1»</translation>
+    </message>
+    <message>
+        <source>same, already so</source>
+        <translation>igual, ya es así</translation>
+    </message>
+    <message>
+        <source>replaces “%1”</source>
+        <translation>sustituye «%1»</translation>
+    </message>
+    <message>
+        <source>conflict: the list also gives this key to “%1”</source>
+        <translation>conflicto: la lista también da esta tecla a «%1»</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>rechazado: %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>as the system file gives it</source>
+        <translation>como la da el archivo del sistema</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Importar atajos</translation>
+    </message>
+    <message>
+        <source>Bindings to import</source>
+        <translation>Atajos para importar</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>New: %1 · Same: %2 · Replaces: %3 · Conflicts: %4 · Refused: %5 — %6 checked</source>
+        <extracomment>The counts of an import&apos;s outcomes; %6 how many lines are checked.</extracomment>
+        <translation>Nuevos: %1 · Iguales: %2 · Sustituyen: %3 · Conflictos: %4 · Rechazados: %5 — %6 marcados</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1518,100 @@ Assign it all the same?</source>
         <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
         <translation>Exportar &amp;hoja del teclado...</translation>
     </message>
+    <message>
+        <source>Review...</source>
+        <extracomment>In the question whether to save: shows what Save would write, then asks again.</extracomment>
+        <translation>Revisar…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Bindings...</source>
+        <extracomment>File menu: the user&apos;s changes, or every binding, as a list to take to another account.</extracomment>
+        <translation>Exportar &amp;atajos…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bindings...</source>
+        <translation>&amp;Importar atajos…</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Changes...</source>
+        <extracomment>File menu: what Save would write, shown before it is written.</extracomment>
+        <translation>Re&amp;visar cambios…</translation>
+    </message>
+    <message>
+        <source>Revert &amp;All to System</source>
+        <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
+        <translation>Restablecer &amp;todo al sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Export Bindings</source>
+        <translation>Exportar atajos</translation>
+    </message>
+    <message>
+        <source>Export your changes against the system hotkeys file, or every binding?</source>
+        <translation>¿Exportar sus cambios respecto al archivo de atajos del sistema, o todos los atajos?</translation>
+    </message>
+    <message>
+        <source>Your &amp;Changes</source>
+        <translation>Sus &amp;cambios</translation>
+    </message>
+    <message>
+        <source>&amp;All Bindings</source>
+        <translation>&amp;Todos los atajos</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json)</source>
+        <translation>Listas de atajos (*.json)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n bindings to %1</source>
+        <translation>
+            <numerusform>%n atajo exportado a %1</numerusform>
+            <numerusform>%n atajos exportados a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(left out, as no list can name them: %1)</source>
+        <translation>(omitidos, ya que ninguna lista puede nombrarlos: %1)</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Importar atajos</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json);;Hotkeys files (*)</source>
+        <translation>Listas de atajos (*.json);;Archivos de atajos (*)</translation>
+    </message>
+    <message>
+        <source>It is neither a list of bindings (%1) nor a hotkeys file.</source>
+        <translation>No es ni una lista de atajos (%1) ni un archivo de atajos.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t import %1</source>
+        <translation>No se puede importar %1</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every binding checked is already so</source>
+        <translation>Nada que importar: cada atajo marcado ya es así</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n bindings from %1</source>
+        <extracomment>The undo step of an import: %n bindings checked, %1 the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Importar %n atajo de %1</numerusform>
+            <numerusform>Importar %n atajos de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All to System</source>
+        <translation>Restablecer todo al sistema</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1429,6 +1667,76 @@ Assign it all the same?</source>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>ya se ejecuta un editor en esta pantalla y se ha traído al frente; %1 no se abrió en él</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>What a key does: the window manager&apos;s function, in quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>runs “%1”</source>
+        <extracomment>What a key does: the command line it runs.</extracomment>
+        <translation>ejecuta «%1»</translation>
+    </message>
+    <message>
+        <source>New command without a key: “%1”</source>
+        <translation>Nueva orden sin tecla: «%1»</translation>
+    </message>
+    <message>
+        <source>Command without a key removed: “%1”</source>
+        <translation>Orden sin tecla eliminada: «%1»</translation>
+    </message>
+    <message>
+        <source>%1: now %2 (was %3)</source>
+        <extracomment>%1 is a key, %2 what it does after the edits, %3 what it did before them.</extracomment>
+        <translation>%1: ahora %2 (antes %3)</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Revisar cambios</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Cambios</translation>
+    </message>
+    <message>
+        <source>Changes to the file</source>
+        <translation>Cambios en el archivo</translation>
+    </message>
+    <message>
+        <source>Show the changes to the &amp;file</source>
+        <translation>Mostrar los cambios en el &amp;archivo</translation>
+    </message>
+    <message>
+        <source>What Save would write to %1:</source>
+        <translation>Lo que Guardar escribiría en %1:</translation>
+    </message>
+    <message>
+        <source>Save would fail: %1</source>
+        <translation>Guardar fallaría: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Save would write nothing: the file is as the window shows it.</source>
+        <translation>Guardar no escribiría nada: el archivo es como lo muestra la ventana.</translation>
+    </message>
+    <message>
+        <source>No key changes what it does; Save would change how the file says it.</source>
+        <translation>Ninguna tecla cambia lo que hace; Guardar cambiaría cómo lo dice el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1623,24 +1931,8 @@ Assign it all the same?</source>
         <translation>%1 ya está como lo da el archivo del sistema</translation>
     </message>
     <message>
-        <source>the list is no JSON: %1 at byte %2</source>
-        <translation>la lista no es JSON: %1 en el byte %2</translation>
-    </message>
-    <message>
-        <source>the list is no JSON array of bindings</source>
-        <translation>la lista no es un array JSON de atajos</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>elemento %1</translation>
-    </message>
-    <message>
-        <source>unknown state &quot;%1&quot;</source>
-        <translation>estado desconocido «%1»</translation>
-    </message>
-    <message>
-        <source>a present binding needs a target</source>
-        <translation>un atajo presente necesita un destino</translation>
     </message>
     <message>
         <source>%1 is in the list twice, for %2 and %3</source>
@@ -1666,30 +1958,6 @@ Assign it all the same?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY no está definido</translation>
-    </message>
-    <message>
-        <source>is no object of key, target and state</source>
-        <translation>no es un objeto de key, target y state</translation>
-    </message>
-    <message>
-        <source>unknown field &quot;%1&quot;</source>
-        <translation>campo desconocido «%1»</translation>
-    </message>
-    <message>
-        <source>the key must be a string</source>
-        <translation>key debe ser una cadena</translation>
-    </message>
-    <message>
-        <source>the target must be a string</source>
-        <translation>target debe ser una cadena</translation>
-    </message>
-    <message>
-        <source>the state must be present, absent, reset or disabled</source>
-        <translation>state debe ser present, absent, reset o disabled</translation>
-    </message>
-    <message>
-        <source>the list is not UTF-8 text</source>
-        <translation>la lista no es texto UTF-8</translation>
     </message>
     <message>
         <source>the bindings of the list are applied</source>
@@ -1759,6 +2027,10 @@ Assign it all the same?</source>
             <numerusform>%1: %n teclado dibujado</numerusform>
             <numerusform>%1: %n teclados dibujados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>warning: the key %1 names no key a list can carry; left out</source>
+        <translation>aviso: la tecla %1 no nombra ninguna tecla que una lista pueda llevar; omitida</translation>
     </message>
 </context>
 <context>

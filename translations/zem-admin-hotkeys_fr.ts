@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BindingList</name>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>un raccourci présent a besoin d’une cible</translation>
+    </message>
+    <message>
+        <source>a function needs a key; only a command can be without one</source>
+        <translation>une fonction a besoin d’une touche ; seule une commande peut s’en passer</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>n’est pas un objet de key, target et state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>champ inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>cannot read the key &quot;%1&quot;</source>
+        <translation>impossible de lire le raccourci « %1 »</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>état inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state doit valoir present, absent, reset ou disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>la liste n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>la liste n’est pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>la liste n’est pas un tableau JSON de raccourcis</translation>
+    </message>
+    <message>
+        <source>no [ShortCutKeys] section</source>
+        <translation>aucune section [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -62,6 +117,19 @@
             <numerusform>%1 sur %n raccourcis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rows that differ from the system hotkeys file; type is:changed to see them</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>Lignes qui diffèrent du fichier de raccourcis du système ; tapez is:changed pour les voir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>
+            <numerusform>%n modifiée</numerusform>
+            <numerusform>%n modifiées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -112,6 +180,10 @@
     <message>
         <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Une feuille à imprimer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Fichier, Exporter la feuille du clavier&lt;/b&gt; dessine un clavier pour chaque ensemble de modificateurs qui a des raccourcis (ou ceux que vous choisissez), chaque touche attribuée portant ce qu&apos;elle fait, et les écrit en PDF (un ensemble par page, A4 paysage) ou en SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; écrit la même chose depuis un shell, même sans écran.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Vos propres modifications, et les emporter&lt;/h3&gt;&lt;p&gt;Tapez &lt;tt&gt;is:changed&lt;/tt&gt; dans le champ de filtre pour voir les lignes qui diffèrent du fichier de raccourcis du système (la barre d’état les compte), ou &lt;tt&gt;is:user&lt;/tt&gt; pour celles que votre propre fichier définit. &lt;b&gt;Examiner les modifications&lt;/b&gt; montre ce qu’Enregistrer écrirait, touche par touche et, derrière &lt;b&gt;Afficher les modifications du fichier&lt;/b&gt;, ligne par ligne ; la question d’enregistrer le propose aussi. &lt;b&gt;Exporter les raccourcis&lt;/b&gt; écrit vos modifications (ou tous les raccourcis) sous forme de liste, et &lt;b&gt;Importer des raccourcis&lt;/b&gt; lit une telle liste ou un autre fichier de raccourcis : avant tout changement, chaque ligne dit ce qu’elle ferait (nouveau, déjà ainsi, remplace un raccourci qu’elle nomme, en conflit avec une autre ligne de la liste, refusé et pourquoi), et seules les lignes cochées sont importées, en une étape qu’Annuler reprend. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; et &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; font de même depuis un shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tout rétablir comme le système&lt;/b&gt; (menu Édition) retire tous les raccourcis de votre propre fichier en une étape annulable ; ses commentaires et autres sections restent, et rien n’est écrit avant l’enregistrement. &lt;b&gt;Restaurer&lt;/b&gt; (menu Fichier) est autre chose : il remplace aussitôt tout le fichier par une copie de celui du système, en gardant l’ancien sous keyshortcutrc~. &lt;b&gt;Rétablir le raccourci du système&lt;/b&gt; le fait pour la seule ligne choisie.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -218,6 +290,78 @@
     <message>
         <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
         <translation>Le raccourci « %1 » ne peut pas être écrit dans un fichier de raccourcis</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>(no key)</source>
+        <translation>(aucune touche)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>new, frees it from “%1”</source>
+        <translation>nouveau, la libère de « %1 »</translation>
+    </message>
+    <message>
+        <source>same, already so</source>
+        <translation>identique, déjà ainsi</translation>
+    </message>
+    <message>
+        <source>replaces “%1”</source>
+        <translation>remplace « %1 »</translation>
+    </message>
+    <message>
+        <source>conflict: the list also gives this key to “%1”</source>
+        <translation>conflit : la liste donne aussi cette touche à « %1 »</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusé : %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>as the system file gives it</source>
+        <translation>comme le fichier du système la donne</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Importer des raccourcis</translation>
+    </message>
+    <message>
+        <source>Bindings to import</source>
+        <translation>Raccourcis à importer</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>New: %1 · Same: %2 · Replaces: %3 · Conflicts: %4 · Refused: %5 — %6 checked</source>
+        <extracomment>The counts of an import&apos;s outcomes; %6 how many lines are checked.</extracomment>
+        <translation>Nouveaux : %1 · Identiques : %2 · Remplacent : %3 · Conflits : %4 · Refusés : %5 — %6 cochés</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1518,100 @@ L’attribuer quand même ?</translation>
         <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
         <translation>Exporter la &amp;feuille du clavier...</translation>
     </message>
+    <message>
+        <source>Review...</source>
+        <extracomment>In the question whether to save: shows what Save would write, then asks again.</extracomment>
+        <translation>Examiner…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Bindings...</source>
+        <extracomment>File menu: the user&apos;s changes, or every binding, as a list to take to another account.</extracomment>
+        <translation>Exporter les &amp;raccourcis…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bindings...</source>
+        <translation>&amp;Importer des raccourcis…</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Changes...</source>
+        <extracomment>File menu: what Save would write, shown before it is written.</extracomment>
+        <translation>E&amp;xaminer les modifications…</translation>
+    </message>
+    <message>
+        <source>Revert &amp;All to System</source>
+        <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
+        <translation>&amp;Tout rétablir comme le système</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Export Bindings</source>
+        <translation>Exporter les raccourcis</translation>
+    </message>
+    <message>
+        <source>Export your changes against the system hotkeys file, or every binding?</source>
+        <translation>Exporter vos modifications par rapport au fichier de raccourcis du système, ou tous les raccourcis ?</translation>
+    </message>
+    <message>
+        <source>Your &amp;Changes</source>
+        <translation>Vos &amp;modifications</translation>
+    </message>
+    <message>
+        <source>&amp;All Bindings</source>
+        <translation>&amp;Tous les raccourcis</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json)</source>
+        <translation>Listes de raccourcis (*.json)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n bindings to %1</source>
+        <translation>
+            <numerusform>%n raccourci exporté vers %1</numerusform>
+            <numerusform>%n raccourcis exportés vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(left out, as no list can name them: %1)</source>
+        <translation>(laissés de côté, aucune liste ne pouvant les nommer : %1)</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Importer des raccourcis</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json);;Hotkeys files (*)</source>
+        <translation>Listes de raccourcis (*.json);;Fichiers de raccourcis (*)</translation>
+    </message>
+    <message>
+        <source>It is neither a list of bindings (%1) nor a hotkeys file.</source>
+        <translation>Ce n’est ni une liste de raccourcis (%1) ni un fichier de raccourcis.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t import %1</source>
+        <translation>Impossible d’importer %1</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every binding checked is already so</source>
+        <translation>Rien à importer : chaque raccourci coché est déjà ainsi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n bindings from %1</source>
+        <extracomment>The undo step of an import: %n bindings checked, %1 the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Importer %n raccourci de %1</numerusform>
+            <numerusform>Importer %n raccourcis de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All to System</source>
+        <translation>Tout rétablir comme le système</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1429,6 +1667,76 @@ L’attribuer quand même ?</translation>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>un éditeur tourne déjà sur cet écran et a été mis au premier plan ; %1 n&apos;y a pas été ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>What a key does: the window manager&apos;s function, in quotation marks.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>runs “%1”</source>
+        <extracomment>What a key does: the command line it runs.</extracomment>
+        <translation>lance « %1 »</translation>
+    </message>
+    <message>
+        <source>New command without a key: “%1”</source>
+        <translation>Nouvelle commande sans touche : « %1 »</translation>
+    </message>
+    <message>
+        <source>Command without a key removed: “%1”</source>
+        <translation>Commande sans touche supprimée : « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: now %2 (was %3)</source>
+        <extracomment>%1 is a key, %2 what it does after the edits, %3 what it did before them.</extracomment>
+        <translation>%1 : maintenant %2 (avant %3)</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Examiner les modifications</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Changes to the file</source>
+        <translation>Modifications du fichier</translation>
+    </message>
+    <message>
+        <source>Show the changes to the &amp;file</source>
+        <translation>Afficher les modifications du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>What Save would write to %1:</source>
+        <translation>Ce qu’Enregistrer écrirait dans %1 :</translation>
+    </message>
+    <message>
+        <source>Save would fail: %1</source>
+        <translation>L’enregistrement échouerait : %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>Save would write nothing: the file is as the window shows it.</source>
+        <translation>Enregistrer n’écrirait rien : le fichier est tel que la fenêtre le montre.</translation>
+    </message>
+    <message>
+        <source>No key changes what it does; Save would change how the file says it.</source>
+        <translation>Aucune touche ne change ce qu’elle fait ; Enregistrer changerait la façon dont le fichier le dit.</translation>
     </message>
 </context>
 <context>
@@ -1623,24 +1931,8 @@ L’attribuer quand même ?</translation>
         <translation>%1 est déjà tel que le fichier système le donne</translation>
     </message>
     <message>
-        <source>the list is no JSON: %1 at byte %2</source>
-        <translation>la liste n’est pas du JSON : %1 à l’octet %2</translation>
-    </message>
-    <message>
-        <source>the list is no JSON array of bindings</source>
-        <translation>la liste n’est pas un tableau JSON de raccourcis</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>élément %1</translation>
-    </message>
-    <message>
-        <source>unknown state &quot;%1&quot;</source>
-        <translation>état inconnu « %1 »</translation>
-    </message>
-    <message>
-        <source>a present binding needs a target</source>
-        <translation>un raccourci présent a besoin d’une cible</translation>
     </message>
     <message>
         <source>%1 is in the list twice, for %2 and %3</source>
@@ -1666,30 +1958,6 @@ L’attribuer quand même ?</translation>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY n&apos;est pas défini</translation>
-    </message>
-    <message>
-        <source>is no object of key, target and state</source>
-        <translation>n’est pas un objet de key, target et state</translation>
-    </message>
-    <message>
-        <source>unknown field &quot;%1&quot;</source>
-        <translation>champ inconnu « %1 »</translation>
-    </message>
-    <message>
-        <source>the key must be a string</source>
-        <translation>key doit être une chaîne</translation>
-    </message>
-    <message>
-        <source>the target must be a string</source>
-        <translation>target doit être une chaîne</translation>
-    </message>
-    <message>
-        <source>the state must be present, absent, reset or disabled</source>
-        <translation>state doit valoir present, absent, reset ou disabled</translation>
-    </message>
-    <message>
-        <source>the list is not UTF-8 text</source>
-        <translation>la liste n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>the bindings of the list are applied</source>
@@ -1759,6 +2027,10 @@ L’attribuer quand même ?</translation>
             <numerusform>%1 : %n clavier dessiné</numerusform>
             <numerusform>%1 : %n claviers dessinés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>warning: the key %1 names no key a list can carry; left out</source>
+        <translation>avertissement : la touche %1 ne nomme aucune touche qu’une liste puisse porter ; laissée de côté</translation>
     </message>
 </context>
 <context>

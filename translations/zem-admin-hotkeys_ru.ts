@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BindingList</name>
+    <message>
+        <source>a present binding needs a target</source>
+        <translation>присутствующей привязке нужна цель</translation>
+    </message>
+    <message>
+        <source>a function needs a key; only a command can be without one</source>
+        <translation>функции нужна клавиша; без неё может быть только команда</translation>
+    </message>
+    <message>
+        <source>is no object of key, target and state</source>
+        <translation>не объект из key, target и state</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>неизвестное поле «%1»</translation>
+    </message>
+    <message>
+        <source>the key must be a string</source>
+        <translation>key должен быть строкой</translation>
+    </message>
+    <message>
+        <source>cannot read the key &quot;%1&quot;</source>
+        <translation>не удаётся прочитать сочетание «%1»</translation>
+    </message>
+    <message>
+        <source>the target must be a string</source>
+        <translation>target должен быть строкой</translation>
+    </message>
+    <message>
+        <source>unknown state &quot;%1&quot;</source>
+        <translation>неизвестное состояние «%1»</translation>
+    </message>
+    <message>
+        <source>the state must be present, absent, reset or disabled</source>
+        <translation>state должен быть present, absent, reset или disabled</translation>
+    </message>
+    <message>
+        <source>the list is not UTF-8 text</source>
+        <translation>список — не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>the list is no JSON: %1 at byte %2</source>
+        <translation>список не является JSON: %1 в байте %2</translation>
+    </message>
+    <message>
+        <source>the list is no JSON array of bindings</source>
+        <translation>список не является JSON-массивом привязок</translation>
+    </message>
+    <message>
+        <source>no [ShortCutKeys] section</source>
+        <translation>нет раздела [ShortCutKeys]</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -63,6 +118,20 @@
             <numerusform>%1 из %n сочетаний</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rows that differ from the system hotkeys file; type is:changed to see them</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>Строки, отличающиеся от системного файла сочетаний; введите is:changed, чтобы их увидеть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <extracomment>The status bar&apos;s count of rows not as the system hotkeys file gives them.</extracomment>
+        <translation>
+            <numerusform>%n изменена</numerusform>
+            <numerusform>%n изменены</numerusform>
+            <numerusform>%n изменено</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -113,6 +182,10 @@
     <message>
         <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Лист для печати&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Файл, Экспортировать лист клавиатуры&lt;/b&gt; рисует клавиатуру для каждого набора модификаторов, у которого есть назначения (или для выбранных вами), подписывая каждую назначенную клавишу её действием, и записывает их в PDF (один набор на страницу, A4 альбомная) или SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; записывает то же из командной строки, в том числе без дисплея.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ваши собственные изменения и их перенос&lt;/h3&gt;&lt;p&gt;Введите &lt;tt&gt;is:changed&lt;/tt&gt; в поле фильтра, чтобы увидеть строки, отличающиеся от системного файла сочетаний (строка состояния их считает), или &lt;tt&gt;is:user&lt;/tt&gt; — строки вашего собственного файла. &lt;b&gt;Просмотр изменений&lt;/b&gt; показывает, что запишет «Сохранить»: по клавишам и, за флажком &lt;b&gt;Показать изменения файла&lt;/b&gt;, по строкам; вопрос о сохранении тоже это предлагает. &lt;b&gt;Экспорт сочетаний&lt;/b&gt; записывает ваши изменения (или все сочетания) списком, а &lt;b&gt;Импорт сочетаний&lt;/b&gt; читает такой список или другой файл сочетаний: прежде чем что-либо изменится, каждая строка говорит, что она сделает (новое, уже так, заменяет названное сочетание, конфликтует с другой строкой списка, отклонено и почему), и импортируются только отмеченные строки — одним шагом, который отменяет «Отменить». &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; и &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; делают то же из оболочки.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Вернуть всё к системным&lt;/b&gt; (меню «Правка») убирает все сочетания из вашего файла одним шагом, который можно отменить; комментарии и другие разделы остаются, и ничего не записывается до сохранения. &lt;b&gt;Восстановить&lt;/b&gt; (меню «Файл») — другое: оно сразу заменяет весь файл копией системного, сохраняя старый как keyshortcutrc~. &lt;b&gt;Вернуть системное сочетание&lt;/b&gt; делает это только для выбранной строки.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -219,6 +292,78 @@
     <message>
         <source>The key &quot;%1&quot; cannot be written to a hotkeys file</source>
         <translation>Сочетание «%1» нельзя записать в файл горячих клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>(no key)</source>
+        <translation>(без клавиши)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новое</translation>
+    </message>
+    <message>
+        <source>new, frees it from “%1”</source>
+        <translation>новое, освобождает её от «%1»</translation>
+    </message>
+    <message>
+        <source>same, already so</source>
+        <translation>то же, уже так</translation>
+    </message>
+    <message>
+        <source>replaces “%1”</source>
+        <translation>заменяет «%1»</translation>
+    </message>
+    <message>
+        <source>conflict: the list also gives this key to “%1”</source>
+        <translation>конфликт: список отдаёт эту клавишу также «%1»</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>отклонено: %1</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>отключена</translation>
+    </message>
+    <message>
+        <source>as the system file gives it</source>
+        <translation>как в системном файле</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Импорт сочетаний</translation>
+    </message>
+    <message>
+        <source>Bindings to import</source>
+        <translation>Сочетания для импорта</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импортировать</translation>
+    </message>
+    <message>
+        <source>New: %1 · Same: %2 · Replaces: %3 · Conflicts: %4 · Refused: %5 — %6 checked</source>
+        <extracomment>The counts of an import&apos;s outcomes; %6 how many lines are checked.</extracomment>
+        <translation>Новых: %1 · Тех же: %2 · Заменяют: %3 · Конфликтов: %4 · Отклонено: %5 — отмечено: %6</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1521,102 @@ Assign it all the same?</source>
         <extracomment>File menu: a sheet of the bindings on the keyboard, to print.</extracomment>
         <translation>Экспортировать &amp;лист клавиатуры...</translation>
     </message>
+    <message>
+        <source>Review...</source>
+        <extracomment>In the question whether to save: shows what Save would write, then asks again.</extracomment>
+        <translation>Просмотреть…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Bindings...</source>
+        <extracomment>File menu: the user&apos;s changes, or every binding, as a list to take to another account.</extracomment>
+        <translation>Экспорт &amp;сочетаний…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bindings...</source>
+        <translation>&amp;Импорт сочетаний…</translation>
+    </message>
+    <message>
+        <source>Re&amp;view Changes...</source>
+        <extracomment>File menu: what Save would write, shown before it is written.</extracomment>
+        <translation>Про&amp;смотреть изменения…</translation>
+    </message>
+    <message>
+        <source>Revert &amp;All to System</source>
+        <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
+        <translation>Вернуть &amp;всё к системным</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Export Bindings</source>
+        <translation>Экспорт сочетаний</translation>
+    </message>
+    <message>
+        <source>Export your changes against the system hotkeys file, or every binding?</source>
+        <translation>Экспортировать ваши изменения относительно системного файла сочетаний или все сочетания?</translation>
+    </message>
+    <message>
+        <source>Your &amp;Changes</source>
+        <translation>Ваши &amp;изменения</translation>
+    </message>
+    <message>
+        <source>&amp;All Bindings</source>
+        <translation>&amp;Все сочетания</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json)</source>
+        <translation>Списки сочетаний (*.json)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n bindings to %1</source>
+        <translation>
+            <numerusform>%n сочетание экспортировано в %1</numerusform>
+            <numerusform>%n сочетания экспортированы в %1</numerusform>
+            <numerusform>%n сочетаний экспортировано в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(left out, as no list can name them: %1)</source>
+        <translation>(пропущены, так как список не может их назвать: %1)</translation>
+    </message>
+    <message>
+        <source>Import Bindings</source>
+        <translation>Импорт сочетаний</translation>
+    </message>
+    <message>
+        <source>Binding lists (*.json);;Hotkeys files (*)</source>
+        <translation>Списки сочетаний (*.json);;Файлы сочетаний (*)</translation>
+    </message>
+    <message>
+        <source>It is neither a list of bindings (%1) nor a hotkeys file.</source>
+        <translation>Это не список сочетаний (%1) и не файл сочетаний.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t import %1</source>
+        <translation>Не удаётся импортировать %1</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every binding checked is already so</source>
+        <translation>Нечего импортировать: каждое отмеченное сочетание уже такое</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n bindings from %1</source>
+        <extracomment>The undo step of an import: %n bindings checked, %1 the file&apos;s name.</extracomment>
+        <translation>
+            <numerusform>Импорт %n сочетания из %1</numerusform>
+            <numerusform>Импорт %n сочетаний из %1</numerusform>
+            <numerusform>Импорт %n сочетаний из %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revert All to System</source>
+        <translation>Вернуть всё к системным</translation>
+    </message>
 </context>
 <context>
     <name>ProblemsPart</name>
@@ -1432,6 +1673,76 @@ Assign it all the same?</source>
     <message>
         <source>an editor already runs on this display and was brought forward; %1 was not opened there</source>
         <translation>на этом дисплее уже работает редактор, он выведен на передний план; %1 в нём не открыт</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChanges</name>
+    <message>
+        <source>free</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>отключена</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>What a key does: the window manager&apos;s function, in quotation marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>runs “%1”</source>
+        <extracomment>What a key does: the command line it runs.</extracomment>
+        <translation>запускает «%1»</translation>
+    </message>
+    <message>
+        <source>New command without a key: “%1”</source>
+        <translation>Новая команда без клавиши: «%1»</translation>
+    </message>
+    <message>
+        <source>Command without a key removed: “%1”</source>
+        <translation>Команда без клавиши удалена: «%1»</translation>
+    </message>
+    <message>
+        <source>%1: now %2 (was %3)</source>
+        <extracomment>%1 is a key, %2 what it does after the edits, %3 what it did before them.</extracomment>
+        <translation>%1: теперь %2 (было %3)</translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Просмотр изменений</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Changes to the file</source>
+        <translation>Изменения файла</translation>
+    </message>
+    <message>
+        <source>Show the changes to the &amp;file</source>
+        <translation>Показать изменения &amp;файла</translation>
+    </message>
+    <message>
+        <source>What Save would write to %1:</source>
+        <translation>Что «Сохранить» запишет в %1:</translation>
+    </message>
+    <message>
+        <source>Save would fail: %1</source>
+        <translation>Сохранение не удастся: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Файл не читается: %1</translation>
+    </message>
+    <message>
+        <source>Save would write nothing: the file is as the window shows it.</source>
+        <translation>«Сохранить» ничего не запишет: файл такой, как показано в окне.</translation>
+    </message>
+    <message>
+        <source>No key changes what it does; Save would change how the file says it.</source>
+        <translation>Ни одна клавиша не меняет действие; «Сохранить» изменит лишь запись в файле.</translation>
     </message>
 </context>
 <context>
@@ -1626,24 +1937,8 @@ Assign it all the same?</source>
         <translation>%1 уже такая, как задаёт системный файл</translation>
     </message>
     <message>
-        <source>the list is no JSON: %1 at byte %2</source>
-        <translation>список не является JSON: %1 в байте %2</translation>
-    </message>
-    <message>
-        <source>the list is no JSON array of bindings</source>
-        <translation>список не является JSON-массивом привязок</translation>
-    </message>
-    <message>
         <source>item %1</source>
         <translation>элемент %1</translation>
-    </message>
-    <message>
-        <source>unknown state &quot;%1&quot;</source>
-        <translation>неизвестное состояние «%1»</translation>
-    </message>
-    <message>
-        <source>a present binding needs a target</source>
-        <translation>присутствующей привязке нужна цель</translation>
     </message>
     <message>
         <source>%1 is in the list twice, for %2 and %3</source>
@@ -1669,30 +1964,6 @@ Assign it all the same?</source>
         <source>DISPLAY is not set</source>
         <extracomment>check --display without a display to ask.</extracomment>
         <translation>DISPLAY не задан</translation>
-    </message>
-    <message>
-        <source>is no object of key, target and state</source>
-        <translation>не объект из key, target и state</translation>
-    </message>
-    <message>
-        <source>unknown field &quot;%1&quot;</source>
-        <translation>неизвестное поле «%1»</translation>
-    </message>
-    <message>
-        <source>the key must be a string</source>
-        <translation>key должен быть строкой</translation>
-    </message>
-    <message>
-        <source>the target must be a string</source>
-        <translation>target должен быть строкой</translation>
-    </message>
-    <message>
-        <source>the state must be present, absent, reset or disabled</source>
-        <translation>state должен быть present, absent, reset или disabled</translation>
-    </message>
-    <message>
-        <source>the list is not UTF-8 text</source>
-        <translation>список — не текст в UTF-8</translation>
     </message>
     <message>
         <source>the bindings of the list are applied</source>
@@ -1763,6 +2034,10 @@ Assign it all the same?</source>
             <numerusform>%1: нарисованы %n клавиатуры</numerusform>
             <numerusform>%1: нарисовано %n клавиатур</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>warning: the key %1 names no key a list can carry; left out</source>
+        <translation>предупреждение: клавиша %1 не может быть записана в список; пропущена</translation>
     </message>
 </context>
 <context>
