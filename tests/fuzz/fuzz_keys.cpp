@@ -30,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // unless they too read back.
         // Qt's text of a code with bits no key has can be no valid Unicode (a lone surrogate):
         // no recorder produces it, and no file could hold it.
+        // Nor is a code point Unicode has not assigned the key of any layout.
         const QKeySequence recorded(code);
         const QString text = recorded.toString(QKeySequence::PortableText);
-        const bool valid = QString::fromUtf8(text.toUtf8()) == text;
+        const int key = code & ~int(Qt::KeyboardModifierMask);
+        const bool assigned = key > 0xffff || QChar::category(uint(key)) != QChar::Other_NotAssigned;
+        const bool valid = assigned && QString::fromUtf8(text.toUtf8()) == text;
         if (valid && !recorded.isEmpty() && !ZemKeyServer::KeyQtToKeyStringX(recorded[0]).isEmpty() &&
             !readsBackAsWritten(text))
             std::abort();
