@@ -1,6 +1,7 @@
 // Times what moves bindings between accounts, on a user's file of 10,000 entries merged with a
 // system file of 2,000, shaped as users have them (realisticfiles.h): the export of the user's
-// changes (and of every binding), the import preview of a list of 2,000 lines into that file
+// changes (and of every binding), the count of rows that differ from the system file (made after
+// every edit, for the status bar), the import preview of a list of 2,000 lines into that file
 // (reading the list, planning each line, and the preview dialog built and shown), and Review
 // Changes after edits of 50 keys (the sentences and the diff). Prints median and worst of the runs.
 //
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     const QByteArray systemBytes = bindings.systemFileAsRead()->bytes();
     std::printf("%d + %d entries, %d rows\n", userEntries, systemEntries, int(bindings.rows().size()));
 
-    QVector<double> changes, all, preview, review;
+    QVector<double> changes, all, preview, review, counted;
     int exported = 0;
     for (int run = 0; run < runs; ++run) {
         changes << timed([&] {
@@ -90,9 +91,12 @@ int main(int argc, char** argv)
         });
         all << timed([&] { BindingList::exportList(bindings, HotkeysModel(), true); });
     }
+    for (int run = 0; run < runs; ++run)
+        counted << timed([&] { bindings.rowsDifferingFromSystem(); });
     std::printf("export: %d bytes of changes\n", exported);
     print("export of the user's changes (system file read, JSON)", changes);
     print("export of every binding (JSON)", all);
+    print("rows not as the system file gives them (after each edit)", counted);
 
     const QByteArray list = importList(bindings, 2000);
     for (int run = 0; run < runs; ++run) {
