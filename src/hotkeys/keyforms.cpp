@@ -1,6 +1,7 @@
 #include "keyforms.h"
 
 #include "keycombination.h"
+#include "keynames.h"
 #include "zemkeyserver.h"
 #include "zemmodifiers.h"
 
@@ -21,6 +22,20 @@ bool isSeparator(QChar c)
 
 // The keysym a typed key name names: one character as typing it gives, an X name (exact, then
 // in any letter case), or a Qt name ("PgUp", "Esc", "Volume Mute").
+// Qt's English name of a key or modifier named as Qt shows it in a language this program ships
+// ("Strg", "Entf", "Пробел"); empty for any other name.
+QString englishKeyName(const QString& name)
+{
+    static const QHash<QString, QString> english = [] {
+        QHash<QString, QString> table;
+        for (int i = 0; i < translatedKeyNameCount; ++i)
+            table.insert(QString::fromUtf8(translatedKeyNames[i].translated).toLower(),
+                         QLatin1String(translatedKeyNames[i].english));
+        return table;
+    }();
+    return english.value(name.trimmed().toLower());
+}
+
 quint32 keysymOfTyped(const QString& name, bool keypad)
 {
     if (!keypad) {
@@ -167,7 +182,13 @@ QByteArray fileKeyFromTyped(const QString& text)
             }
         }
         for (const QString& word : qAsConst(words)) {
-            const QByteArray folded = word.trimmed().toLatin1().toLower();
+            // A modifier as the window shows it in another language ("Strg") is the same one.
+            const QString english = englishKeyName(word);
+            const QByteArray folded = (english.isEmpty() || zemModifierOfName(word.trimmed().toLatin1())
+                                           ? word.trimmed()
+                                           : english)
+                                          .toLatin1()
+                                          .toLower();
             if (folded == "none")
                 continue;
             if (folded == "num" || folded == "keypad") {
@@ -180,7 +201,11 @@ QByteArray fileKeyFromTyped(const QString& text)
             modifiers |= bit;
         }
     }
-    const QByteArray name = ZemKeyServer::nameOfKeysym(keysymOfTyped(keyName, keypad));
+    // A key is read by its own names first, then as the window shows it in another language.
+    quint32 keysym = keysymOfTyped(keyName, keypad);
+    if (!keysym && !englishKeyName(keyName).isEmpty())
+        keysym = keysymOfTyped(englishKeyName(keyName), keypad);
+    const QByteArray name = ZemKeyServer::nameOfKeysym(keysym);
     if (name.isEmpty())
         return QByteArray();
     return toFileKey(QString::fromLatin1(zemModifierPrefix(modifiers) + name)).toLatin1();

@@ -6,6 +6,7 @@
 #include "installedprograms.h"
 #include "keycombination.h"
 #include "keyforms.h"
+#include "keynames.h"
 #include "safefile.h"
 #include "testfiles.h"
 #include "unifieddiff.h"
@@ -34,6 +35,7 @@ private slots:
     void keyForms();
     void typedKeys_data();
     void typedKeys();
+    void translatedKeyNames();
     void oneKey_data();
     void oneKey();
     void textRules_data();
@@ -134,6 +136,14 @@ void TestHotkeysFile::typedKeys_data()
     QTest::newRow("a modifier without a key") << "Ctrl+" << QByteArray();
     QTest::newRow("an unknown name") << "Ctrl+Bogus" << QByteArray();
     QTest::newRow("an unknown modifier") << "Hyper+x" << QByteArray();
+    // Keys as the window shows them in the languages shipped, whatever the locale.
+    QTest::newRow("German, as the tree shows it") << "Strg+Alt+Entf" << QByteArray("Ctrl|Alt|Delete");
+    QTest::newRow("German names in any case") << "umschalt+strg+bild aufwärts" << QByteArray("Ctrl|Shift|Prior");
+    QTest::newRow("French") << "Ctrl+Maj+Suppr" << QByteArray("Ctrl|Shift|Delete");
+    QTest::newRow("Spanish") << "Control+Mayúsculas+Inicio" << QByteArray("Ctrl|Shift|Home");
+    QTest::newRow("Russian") << "Ctrl+Пробел" << QByteArray("Ctrl|space");
+    QTest::newRow("a translated keypad") << "Zahlenblock+5" << QByteArray("None|KP_5");
+    QTest::newRow("English first: Pause is the Pause key") << "Pause" << QByteArray("None|Pause");
 }
 
 void TestHotkeysFile::typedKeys()
@@ -141,6 +151,26 @@ void TestHotkeysFile::typedKeys()
     QFETCH(QString, typed);
     QFETCH(QByteArray, file);
     QCOMPARE(KeyCombination::fromTyped(typed).file(), file);
+}
+
+void TestHotkeysFile::translatedKeyNames()
+{
+    // A name the window shows in another language never stands for a key that has that name in
+    // English, which is read first: each is the key its English name is, and nothing else.
+    for (int i = 0; i < translatedKeyNameCount; ++i) {
+        const TranslatedKeyName& name = ::translatedKeyNames[i];
+        const QString english = QLatin1String(name.english);
+        const QString translated = QString::fromUtf8(name.translated);
+        const bool modifier = english == QLatin1String("Ctrl") || english == QLatin1String("Shift") ||
+                              english == QLatin1String("Alt") || english == QLatin1String("Meta") ||
+                              english == QLatin1String("Num");
+        const QString suffix = english == QLatin1String("Num") ? QStringLiteral("+5")
+                               : modifier                      ? QStringLiteral("+F5")
+                                                               : QString();
+        QVERIFY2(!KeyCombination::fromTyped(english + suffix).isNull(), name.english);
+        QVERIFY2(KeyCombination::fromTyped(translated + suffix) == KeyCombination::fromTyped(english + suffix),
+                 qPrintable(QStringLiteral("%1: %2 is not %3").arg(QLatin1String(name.language), translated, english)));
+    }
 }
 
 void TestHotkeysFile::oneKey_data()
