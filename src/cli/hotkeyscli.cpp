@@ -25,19 +25,25 @@
 
 namespace {
 
-const char usage[] =
-    "Usage: zem-hotkeys list [--json] [FILE]\n"
-    "       zem-hotkeys check [--json] [--display] [FILE...]\n"
-    "       zem-hotkeys export [--all] [FILE]\n"
-    "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
-    "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
-    "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
-    "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
-    "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
-    "       zem-hotkeys apply [FILE]\n"
-    "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf\n"
-    "       zem-hotkeys --help | --version\n"
-    "WRITING-OPTIONS: --dry-run, --diff, --json\n";
+// The usage in the locale's words; the commands and options stay as they are typed.
+QString usage()
+{
+    //: The command line's usage: translate "Usage:" and the words in capitals (FILE, KEY...), keep
+    //: the commands and options as they are.
+    return ZemHotkeys::tr("Usage: zem-hotkeys list [--json] [FILE]\n"
+                          "       zem-hotkeys check [--json] [--display] [FILE...]\n"
+                          "       zem-hotkeys export [--all] [FILE]\n"
+                          "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
+                          "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
+                          "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
+                          "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
+                          "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
+                          "       zem-hotkeys apply [FILE]\n"
+                          "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] "
+                          "OUT.svg|OUT.pdf\n"
+                          "       zem-hotkeys --help | --version\n"
+                          "WRITING-OPTIONS: --dry-run, --diff, --json\n");
+}
 
 using Options = CliOptions;
 
@@ -236,7 +242,7 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
 {
     const Options options = parse(arguments);
     if (options.help) {
-        out << usage;
+        out << usage();
         return 0;
     }
     if (options.version) {
@@ -270,6 +276,6 @@ int runHotkeysCommand(const QStringList& arguments, QTextStream& in, QTextStream
     else if (!command.isEmpty())
         err << "zem-hotkeys: " << ZemHotkeys::tr("unknown command '%1'").arg(printableText(command)) << '\n';
     if (status == UsageError)
-        err << usage;
+        err << usage();
     return status;
 }

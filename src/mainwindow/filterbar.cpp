@@ -40,6 +40,7 @@ FilterBar::FilterBar(const HotkeysModel* model, QWidget* parent) : QWidget(paren
     row->addWidget(findKeyWidget);
 
     count = new QLabel(this);
+    count->setObjectName(QStringLiteral("filterCount"));
     changed = new QLabel(this);
     changed->setObjectName(QStringLiteral("changedCount"));
     //: The status bar's count of rows not as the system hotkeys file gives them.

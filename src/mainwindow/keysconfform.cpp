@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 QString KeysConfForm::userSource;
@@ -139,6 +140,10 @@ void KeysConfForm::connectParts()
     connect(menus->reviewChangesAction, &QAction::triggered, files, &FileCommands::reviewChanges);
     connect(menus->revertAllAction, &QAction::triggered, lists, &ListCommands::revertAllToSystem);
     connect(lists, &ListCommands::told, this, &KeysConfForm::tell);
+    // What an action said holds until the next edit (or its undoing), at most ten seconds.
+    connect(doc->undoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    connect(menus->expandAllAction, &QAction::triggered, keysTree, &QTreeView::expandAll);
+    connect(menus->collapseAllAction, &QAction::triggered, keysTree, &QTreeView::collapseAll);
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);
@@ -334,6 +339,6 @@ void KeysConfForm::opt_nokeys_checked() { keyPanel->clearKeyOf(currentBinding())
 void KeysConfForm::opt_customkey_checked() { keyPanel->record(); }
 void KeysConfForm::setKey(const QKeySequence& seq) { keyPanel->recordFor(currentBinding(), seq); }
 bool KeysConfForm::isKeyPresent(const QKeySequence& seq, bool warnuser) { return keyPanel->isHeld(seq, currentBinding(), warnuser); }
-void KeysConfForm::tell(const QString& message) { statusBar()->showMessage(message); }
+void KeysConfForm::tell(const QString& message) { statusBar()->showMessage(message, 10000); }
 void KeysConfForm::showPath(const QString& path) { currentFile = path; updateTitle(); }
 // clang-format on

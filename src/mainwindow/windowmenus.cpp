@@ -57,6 +57,9 @@ void WindowMenus::createActions()
     reviewChangesAction = makeAction(window, Texts::tr("Re&view Changes..."), "document-preview");
     //: Edit menu: every binding of the user's own file goes.
     revertAllAction = makeAction(window, Texts::tr("Revert &All to System"), "edit-clear-history");
+    //: View menu: every group of the tree opened, or closed.
+    expandAllAction = makeAction(window, Texts::tr("&Expand All"), "expand-all");
+    collapseAllAction = makeAction(window, Texts::tr("C&ollapse All"), "collapse-all");
     newCommandAction = makeAction(window, Texts::tr("&New action"), "edit-add");
     cloneCommandAction = makeAction(window, Texts::tr("&Clone"), "edit-copy");
     editCommandAction = makeAction(window, Texts::tr("&Edit"), "document-properties");
@@ -88,6 +91,8 @@ void WindowMenus::createActions()
         {importBindingsAction, "importBindingsAction"},
         {reviewChangesAction, "reviewChangesAction"},
         {revertAllAction, "revertAllAction"},
+        {expandAllAction, "expandAllAction"},
+        {collapseAllAction, "collapseAllAction"},
     };
     for (const auto& [action, name] : names)
         action->setObjectName(QLatin1String(name));
@@ -128,6 +133,9 @@ void WindowMenus::createMenus(QUndoStack* undoStack)
     menuBar->addMenu(editMenu);
     viewMenu = new QMenu(Texts::tr("&View"), menuBar);
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    viewMenu->addAction(expandAllAction);
+    viewMenu->addAction(collapseAllAction);
+    viewMenu->addSeparator();
     menuBar->addMenu(viewMenu);
     auto* helpMenu = new ZemHelpMenu(window);
     auto* handbookAction =

@@ -39,6 +39,8 @@ public:
     QAction* importBindingsAction = nullptr;
     QAction* reviewChangesAction = nullptr;
     QAction* revertAllAction = nullptr;
+    QAction* expandAllAction = nullptr;
+    QAction* collapseAllAction = nullptr;
     QMenuBar* menuBar = nullptr;
     QMenu* fileMenu = nullptr;
     // What the window shows beside the tree; the window adds its docks' actions.

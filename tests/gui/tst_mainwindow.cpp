@@ -337,8 +337,9 @@ void TestMainWindow::saveThenApply()
     QCOMPARE(takeRootProperty(), "\"ZEMWM_UPDATE_VAL SCKeysFile " + QFile::encodeName(userFile) + "\\n\"");
     QCOMPARE(form->statusBar()->currentMessage(),
              QStringLiteral("The window manager was told to reload keyshortcutrc"));
-    // Applied, an edit taken back leaves nothing to apply.
+    // Applied, an edit taken back leaves nothing to apply; what Apply said goes with the edit.
     assign(QStringLiteral("ZEMWM_LOCK"), "Ctrl+Alt+L");
+    QCOMPARE(form->statusBar()->currentMessage(), QString());
     action("undoAction")->trigger();
     QVERIFY(!save->isEnabled() && !apply->isEnabled());
 }
@@ -464,7 +465,15 @@ void TestMainWindow::commandEntries()
         dialog->findChild<QLineEdit*>()->setText(typed);
         dialog->accept();
     });
+    // The filter's count follows a row added while it is active.
+    filter(QStringLiteral("xclock"));
+    auto* count = form->findChild<QLabel*>(QStringLiteral("filterCount"));
+    const int total = count->text().section(QLatin1Char(' '), 2, 2).toInt();
+    QCOMPARE(count->text(), QStringLiteral("1 of %1 bindings").arg(total));
+    select(QStringLiteral("cmd:xclock"));
     action("newCommandAction")->trigger();
+    QCOMPARE(count->text(), QStringLiteral("2 of %1 bindings").arg(total + 1));
+    filter(QString());
     QTreeWidgetItem* added = row(QStringLiteral("cmd:xeyes -fg red"));
     QVERIFY(added);
     QCOMPARE(form->findChild<QTreeWidget*>()->currentItem(), added);
