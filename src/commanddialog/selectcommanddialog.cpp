@@ -1,4 +1,5 @@
 #include "selectcommanddialog.h"
+#include "zemscreenfit.h"
 
 #include "hotkeysfile.h"
 
@@ -124,10 +125,8 @@ void SelectCommandDialog::restoreSize()
     QSettings settings;
     const int width = settings.value(widthKey, 0).toInt();
     const int height = settings.value(heightKey, 0).toInt();
-    if (width == 0 || height == 0)
-        resize(minimumSizeHint());
-    else
-        resize(width, height);
+    // A size kept at another scale or on a larger screen opens within this one.
+    resizeWithinScreen(this, width == 0 || height == 0 ? minimumSizeHint() : QSize(width, height));
 }
 
 void SelectCommandDialog::saveSize()
@@ -147,7 +146,7 @@ void SelectCommandDialog::selectCommandFile()
         {
             QFileDialog dialog(this, tr("Open executable"), startDir, QString());
             dialog.setViewMode(QFileDialog::List);
-            dialog.resize(settings.value(fileDialogSizeKey, QSize(600, 400)).toSize());
+            resizeWithinScreen(&dialog, settings.value(fileDialogSizeKey, QSize(600, 400)).toSize());
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             if (dialog.exec() == QDialog::Accepted)
                 chosen = dialog.selectedFiles().value(0);

@@ -184,11 +184,10 @@ QByteArray fileKeyFromTyped(const QString& text)
         for (const QString& word : qAsConst(words)) {
             // A modifier as the window shows it in another language ("Strg") is the same one.
             const QString english = englishKeyName(word);
-            const QByteArray folded = (english.isEmpty() || zemModifierOfName(word.trimmed().toLatin1())
-                                           ? word.trimmed()
-                                           : english)
-                                          .toLatin1()
-                                          .toLower();
+            const QByteArray folded =
+                (english.isEmpty() || zemModifierOfName(word.trimmed().toLatin1()) ? word.trimmed() : english)
+                    .toLatin1()
+                    .toLower();
             if (folded == "none")
                 continue;
             if (folded == "num" || folded == "keypad") {

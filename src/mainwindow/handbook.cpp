@@ -1,4 +1,5 @@
 #include "handbook.h"
+#include "zemscreenfit.h"
 
 #include <QDialogButtonBox>
 #include <QTextBrowser>
@@ -119,5 +120,5 @@ Handbook::Handbook(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    resize(560, 520);
+    resizeWithinScreen(this, QSize(560, 520));
 }

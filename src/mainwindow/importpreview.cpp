@@ -1,4 +1,5 @@
 #include "importpreview.h"
+#include "zemscreenfit.h"
 
 #include "hotkeysfile.h"
 
@@ -34,7 +35,8 @@ QString outcomeText(const BindingList::Planned& planned, const std::function<QSt
     case Outcome::Replaces:
         return ImportPreview::tr("replaces “%1”").arg(nameOf(planned.holder));
     case Outcome::Conflict:
-        return ImportPreview::tr("conflict: the list also gives this key to “%1”").arg(nameOf(planned.holder));
+        return ImportPreview::tr("conflict: the list also gives this key to “%1”")
+            .arg(nameOf(planned.holder));
     case Outcome::Refused:
         break;
     }
@@ -99,7 +101,7 @@ ImportPreview::ImportPreview(const QVector<BindingList::Item>& items,
     layout->addWidget(counts);
     layout->addWidget(buttons);
     showCounts();
-    resize(720, 420);
+    resizeWithinScreen(this, QSize(720, 420));
 }
 
 QVector<BindingList::Item> ImportPreview::chosen() const

@@ -15,6 +15,7 @@
 #include "rowcommands.h"
 #include "windowmenus.h"
 #include "windowstate.h"
+#include "zemscreenfit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ void KeysConfForm::createParts()
     noKeyRadio = keyPanel->clearRadio();
     mainLayout->addWidget(keyPanel);
     keyboardMap = new KeyboardMapPart(this, bindings, keyboard);
+    keepRowsBesideDock(keysTree, keyboardMap->dock(), 8);
     keyboardMap->setNames([this](const Binding& binding) { return bindingTree->actionText(binding.id); });
     keyboardMap->setShown([this](BindingId id) { return bindingTree->isShown(id); });
     keyboardMap->setProblems([this](BindingId id) { return bindingTree->hasProblemsOf(id); });

@@ -1,4 +1,5 @@
 #include "reviewchanges.h"
+#include "zemscreenfit.h"
 
 #include "bindingchanges.h"
 #include "bindingsdocument.h"
@@ -80,7 +81,7 @@ ReviewChanges::ReviewChanges(const BindingsDocument* document, QWidget* parent)
     layout->addWidget(diff, 2);
     layout->addWidget(buttons);
     fill(document);
-    resize(680, 460);
+    resizeWithinScreen(this, QSize(680, 460));
 }
 
 void ReviewChanges::fill(const BindingsDocument* document)

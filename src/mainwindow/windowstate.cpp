@@ -1,5 +1,7 @@
 #include "windowstate.h"
 
+#include "zemscreenfit.h"
+
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScreen>
@@ -20,9 +22,8 @@ void restoreWindowState(QMainWindow* window, QTreeWidget* tree)
     const int height = settings.value(QStringLiteral("/Height"), QStringLiteral("600")).toInt();
     // A saved size, or the first start's 800x600, from a larger screen or a smaller scale must
     // not open the window beyond the screen it is on.
-    const QRect available = window->screen()->availableGeometry();
     if (width != 0 && height != 0)
-        window->resize(qMin(width, available.width()), qMin(height, available.height()));
+        resizeWithinScreen(window, QSize(width, height));
     if (settings.value(QStringLiteral("/Maximized"), QStringLiteral("false")).toBool())
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 

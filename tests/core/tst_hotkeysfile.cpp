@@ -138,7 +138,8 @@ void TestHotkeysFile::typedKeys_data()
     QTest::newRow("an unknown modifier") << "Hyper+x" << QByteArray();
     // Keys as the window shows them in the languages shipped, whatever the locale.
     QTest::newRow("German, as the tree shows it") << "Strg+Alt+Entf" << QByteArray("Ctrl|Alt|Delete");
-    QTest::newRow("German names in any case") << "umschalt+strg+bild aufwärts" << QByteArray("Ctrl|Shift|Prior");
+    QTest::newRow("German names in any case")
+        << "umschalt+strg+bild aufwärts" << QByteArray("Ctrl|Shift|Prior");
     QTest::newRow("French") << "Ctrl+Maj+Suppr" << QByteArray("Ctrl|Shift|Delete");
     QTest::newRow("Spanish") << "Control+Mayúsculas+Inicio" << QByteArray("Ctrl|Shift|Home");
     QTest::newRow("Russian") << "Ctrl+Пробел" << QByteArray("Ctrl|space");
@@ -168,8 +169,10 @@ void TestHotkeysFile::translatedKeyNames()
                                : modifier                      ? QStringLiteral("+F5")
                                                                : QString();
         QVERIFY2(!KeyCombination::fromTyped(english + suffix).isNull(), name.english);
-        QVERIFY2(KeyCombination::fromTyped(translated + suffix) == KeyCombination::fromTyped(english + suffix),
-                 qPrintable(QStringLiteral("%1: %2 is not %3").arg(QLatin1String(name.language), translated, english)));
+        QVERIFY2(
+            KeyCombination::fromTyped(translated + suffix) == KeyCombination::fromTyped(english + suffix),
+            qPrintable(
+                QStringLiteral("%1: %2 is not %3").arg(QLatin1String(name.language), translated, english)));
     }
 }
 
