@@ -49,6 +49,8 @@ SelectCommandDialog::SelectCommandDialog(QWidget* parent) : QDialog(parent)
     commandLabel->setSizePolicy(labelPolicy);
     gridLayout->addWidget(commandLabel, 0, 0);
     commandLineEdit = new QLineEdit(this);
+    //: Spoken by screen readers for the command dialog's field.
+    commandLineEdit->setAccessibleName(tr("Command line"));
     commandLineEdit->setObjectName(QStringLiteral("commandLineEdit"));
     gridLayout->addWidget(commandLineEdit, 0, 1);
     selectCommandFileButton = new QToolButton(this);

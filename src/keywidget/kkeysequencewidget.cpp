@@ -50,6 +50,9 @@ void KKeySequenceWidgetPrivate::beginRecording()
     previousSequence = sequence;
     sequence = QKeySequence();
     recording = true;
+    announced = false;
+    // The focus follows, so that a screen reader says what to do now and what came of it.
+    recordButton->setFocus(Qt::OtherFocusReason);
     recordButton->grabKeyboard();
     recordButton->setDown(true);
     // A recording ends when the user turns elsewhere: a click outside the button, or another
@@ -79,6 +82,7 @@ void KKeySequenceWidgetPrivate::finishRecording()
     recording = false;
     recordButton->releaseKeyboard();
     recordButton->setDown(false);
+    announced = false;
     if (sequence != previousSequence)
         emit owner->keySequenceChanged(sequence);
     refreshButtonText();
@@ -105,6 +109,12 @@ void KKeySequenceWidgetPrivate::refreshButtonText()
     if (text.isEmpty())
         text = tr("None");
     recordButton->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    // Spoken without the blanks around the text, and while recording, what to do.
+    const QString spoken =
+        recording ? (recordingPrompt.isEmpty() ? tr("Recording: press the new combination") : recordingPrompt)
+                  : text.trimmed().replace(QLatin1String("&&"), QLatin1String("&"));
+    if (!announced && recordButton->accessibleName() != spoken)
+        recordButton->setAccessibleName(spoken);
 }
 
 void KKeySequenceWidgetPrivate::unsupportedKey()
@@ -227,6 +237,19 @@ bool KKeySequenceWidget::isRecording() const
 void KKeySequenceWidget::showKeyText(const QString& text)
 {
     d->recordButton->setText(text);
+    d->announced = false;
+    d->recordButton->setAccessibleName(text.trimmed());
+}
+
+void KKeySequenceWidget::setRecordingPrompt(const QString& prompt)
+{
+    d->recordingPrompt = prompt;
+}
+
+void KKeySequenceWidget::announce(const QString& text)
+{
+    d->announced = true;
+    d->recordButton->setAccessibleName(text);
 }
 
 void KKeySequenceWidget::captureKeySequence()

@@ -47,6 +47,13 @@ public:
     // Shows the text on the button as it stands, leaving the sequence alone until the next
     // refresh; for stored keys that are no valid key sequence.
     void showKeyText(const QString& text);
+    // What a screen reader says of the button while it records ("Recording: press the new
+    // combination"); the button takes the focus when a recording begins, so it is heard.
+    void setRecordingPrompt(const QString& prompt);
+    // The result of the recording just made, for a screen reader ("Ctrl+Alt+B assigned to ..."):
+    // the button's accessible name until the next recording or key shown. Told while handling
+    // keySequenceChanged, it stays in place of the key the button shows.
+    void announce(const QString& text);
 
 signals:
     void keySequenceChanged(const QKeySequence& seq);

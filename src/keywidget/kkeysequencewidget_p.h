@@ -52,6 +52,10 @@ public:
     quint32 keyCount = 0;
     quint32 heldModifiers = 0;
     bool recording = false;
+    // What a screen reader hears while recording, and whether the owner told the result of the
+    // recording just finished (which the key shown must not then replace).
+    QString recordingPrompt;
+    bool announced = false;
     bool multiKeyShortcutsAllowed = true;
     KKeySequenceWidget::ShortcutTypes checkForConflictsAgainst = KKeySequenceWidget::ApplicationShortcuts;
 };

@@ -4,12 +4,42 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
 #include <QTreeWidget>
+
+namespace {
+
+// The focus entering the tree lands on its current row, the first when there is none: Qt tells
+// a screen reader of the row only when the current row changes, and otherwise the tree alone
+// would be heard. Setting the row current again, selection untouched, tells it.
+class CurrentRowFocus : public QObject
+{
+public:
+    explicit CurrentRowFocus(QTreeWidget* tree) : QObject(tree), tree(tree) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn || !tree->model()->rowCount())
+            return false;
+        QItemSelectionModel* selection = tree->selectionModel();
+        const QModelIndex current = tree->currentIndex();
+        const QModelIndex row = current.isValid() ? current : tree->model()->index(0, 0);
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+        return false;
+    }
+
+private:
+    QTreeWidget* tree;
+};
+
+} // namespace
 
 QTreeWidget* makeBindingsTreeWidget(QWidget* parent)
 {
@@ -29,6 +59,7 @@ QTreeWidget* makeBindingsTreeWidget(QWidget* parent)
     // need not lay out each row's texts to learn its height: with thousands of rows that is
     // most of what filling, filtering and scrolling cost, and at the start the rows shown.
     tree->setUniformRowHeights(true);
+    tree->installEventFilter(new CurrentRowFocus(tree));
     // Shift+F10 asks for the row menu as the Menu key does, which many keyboards lack.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), tree, nullptr, nullptr,
                                   Qt::WidgetWithChildrenShortcut);
@@ -60,6 +91,13 @@ QVariant BindingRow::data(int column, int role) const
     static const QIcon warning = QIcon::fromTheme(QStringLiteral("dialog-warning"));
     if (column == 0 && problems && (role == Qt::DecorationRole || role == Qt::ToolTipRole))
         return role == Qt::ToolTipRole ? QVariant(problemText(this)) : QVariant(warning);
+    // A screen reader hears a row as its action and key, and its problems as its description.
+    if (role == Qt::AccessibleDescriptionRole)
+        return problems ? QVariant(problemText(this)) : QVariant();
+    if (column == 0 && role == Qt::AccessibleTextRole) {
+        const QString keyText = data(1, Qt::DisplayRole).toString();
+        return keyText.isEmpty() ? text(0) : text(0) + QLatin1String(", ") + keyText;
+    }
     if (column != 1 || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QTreeWidgetItem::data(column, role);
     if (!shownCurrent) {

@@ -385,8 +385,9 @@ QString BindingTree::problemText(const QTreeWidgetItem* row) const
     const Binding* binding = model->find(bindingAt(row));
     QStringList texts;
     if (binding) {
+        // Said as the command line says it, so that a screen reader tells how grave it is.
         for (const Finding& finding : checkBinding(*binding, keymap))
-            texts << finding.text;
+            texts << (finding.error ? tr("error: %1") : tr("warning: %1")).arg(finding.text);
     }
     return texts.join(QLatin1Char('\n'));
 }

@@ -21,7 +21,13 @@ FilterBar::FilterBar(const HotkeysModel* model, QWidget* parent) : QWidget(paren
     edit->setObjectName(QStringLiteral("filterEdit"));
     // The clear button shows only once there is text; its icon, the first the window would
     // load from the theme, is looked up after the window is up instead of delaying it.
-    QTimer::singleShot(0, edit, [this] { edit->setClearButtonEnabled(true); });
+    QTimer::singleShot(0, edit, [this] {
+        edit->setClearButtonEnabled(true);
+        // The field's clear button is a tool button of its own, which a screen reader would
+        // otherwise meet without a name.
+        for (QToolButton* button : edit->findChildren<QToolButton*>())
+            button->setAccessibleName(tr("Clear the filter"));
+    });
     edit->setPlaceholderText(tr("Filter by action, function, command or key"));
     edit->installEventFilter(this);
     edit->setAccessibleName(tr("Filter"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 // The editor's short manual, in a window of its own beside the main window.
 class Handbook : public QDialog
@@ -14,6 +15,6 @@ public:
 private:
     // The manual in two halves: the window, keys, finding and the keyboard; then problems,
     // commands, saving and files.
-    static QString editingText();
-    static QString filesText();
+    static QStringList editingText();
+    static QStringList filesText();
 };

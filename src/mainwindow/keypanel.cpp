@@ -31,6 +31,9 @@ KeyPanel::KeyPanel(QWidget* parent) : QGroupBox(parent)
     clear->setObjectName(QStringLiteral("noKeyRadio"));
     //: Spoken by screen readers for the key recorder of the key panel.
     keys->setAccessibleName(QCoreApplication::translate("KeysConfForm", "Key of the selected action"));
+    //: Spoken by screen readers when the key recorder starts recording.
+    keys->setRecordingPrompt(QCoreApplication::translate(
+        "KeysConfForm", "Recording: press the new combination; Escape twice to cancel"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(assign);
     radios->addButton(clear);
@@ -108,23 +111,34 @@ void KeyPanel::recordFor(BindingId id, const QKeySequence& sequence)
     if (!id || sequence.isEmpty())
         return;
     const KeyCombination key = KeyCombination::fromRecorded(sequence.toString(QKeySequence::PortableText));
+    const QString shown = key.shown();
+    //: Spoken by screen readers after a recording: %1 is the key, %2 the row's action.
+    const QString assigned = QCoreApplication::translate("KeysConfForm", "%1 assigned to %2");
     if (isHeld(sequence, id, true)) {
+        const BindingId holder = model->holderOf(key, id);
         if (!reassignChosen) {
             // The panel shows the row's own key again, not the one refused.
             showBinding(id);
+            keys->announce(QCoreApplication::translate("KeysConfForm", "%1 not assigned: it stays with %2")
+                               .arg(shown, nameOf(holder)));
             return;
         }
         // The key moves here; the row that held it is left without one.
         showRecorded(sequence);
-        edits->moveKey(model->holderOf(key, id), id);
+        const QString holderName = nameOf(holder);
+        edits->moveKey(holder, id);
+        keys->announce(assigned.arg(shown, nameOf(id)) + QLatin1String("; ") +
+                       QCoreApplication::translate("KeysConfForm", "%1 has no key now").arg(holderName));
         return;
     }
     if (!mayGive(key)) {
         showBinding(id);
+        keys->announce(QCoreApplication::translate("KeysConfForm", "%1 not assigned").arg(shown));
         return;
     }
     showRecorded(sequence);
     edits->giveKey(id, key);
+    keys->announce(assigned.arg(shown, nameOf(id)));
 }
 
 bool KeyPanel::mayGive(const KeyCombination& key)

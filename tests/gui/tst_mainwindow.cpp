@@ -875,7 +875,11 @@ void TestMainWindow::problemsOnRows()
     QVERIFY(form->loadFile(userFile));
     QTreeWidgetItem* command = row(QStringLiteral("cmd:no-such-program-here"));
     QVERIFY(!command->isHidden());
-    QCOMPARE(command->toolTip(0), QStringLiteral("the program of \"no-such-program-here\" is not installed"));
+    QCOMPARE(command->toolTip(0),
+             QStringLiteral("warning: the program of \"no-such-program-here\" is not installed"));
+    // A screen reader hears the row as its action and key, and its problems as its description.
+    QCOMPARE(command->data(0, Qt::AccessibleDescriptionRole).toString(), command->toolTip(0));
+    QCOMPARE(command->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("no-such-program-here, Ctrl+Alt+X"));
     QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->toolTip(0).isEmpty());
     auto* count = form->findChild<QLabel*>(QStringLiteral("problemCount"));
     QCOMPARE(count->text(), QStringLiteral("2 problems"));
