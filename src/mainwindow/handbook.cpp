@@ -14,8 +14,11 @@ namespace {
 class HandbookHeading : public QLabel
 {
 public:
-    HandbookHeading(const QString& text, int level, QWidget* parent) : QLabel(text, parent), level(level)
+    // The text is set once this is a heading: a label's text told to assistive technology while
+    // it is still a plain label would make it one for good.
+    HandbookHeading(const QString& text, int level, QWidget* parent) : QLabel(parent), level(level)
     {
+        setText(text);
         setObjectName(QStringLiteral("handbookHeading"));
         QFont bigger = font();
         bigger.setBold(true);

@@ -333,7 +333,8 @@ QString KeysConfForm::itemKey(const QTreeWidgetItem* row) { return row ? row->da
 void KeysConfForm::setItemKey(QTreeWidgetItem* row, const QString& key) { BindingRow::showKey(row, key); }
 QStringList KeysConfForm::disabledKeyList() const { return doc->bindings().disabledKeys(); }
 BindingId KeysConfForm::bindingAt(const QTreeWidgetItem* row) const { return bindingTree->bindingAt(row); }
-BindingId KeysConfForm::currentBinding() const { return bindingAt(keysTree->currentItem()); }
+// The row the key panel shows: the selected one, which a screen reader may choose without making it current.
+BindingId KeysConfForm::currentBinding() const { return bindingAt(targetRow()); }
 QTreeWidgetItem* KeysConfForm::targetRow() const { return bindingTree->targetRow(); }
 void KeysConfForm::itemSelected(QTreeWidgetItem* selected) { keyPanel->showBinding(bindingAt(selected)); }
 void KeysConfForm::capturedKey(const QKeySequence& seq) { setKey(seq); }

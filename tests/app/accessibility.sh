@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The editor's controls as a screen reader meets them: the editor runs with Qt's AT-SPI bridge on
-# a private D-Bus session, and a walk of its accessible tree finds a name for every control.
+# The editor as a screen reader meets it: the editor runs with Qt's AT-SPI bridge on a private
+# D-Bus session; a walk of its accessible tree finds a name for every control, and a journey finds
+# a row by the filter, binds a key to it and hears each step.
 #   accessibility.sh EDITOR
 set -euo pipefail
 editor=$1
@@ -10,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/run" "$scratch/user" "$scratch/system"
 chmod 700 "$scratch/run"
 printf '[ShortCutKeys]\nAlt|F4=ZEMWM_CLOSE\n' >"$scratch/system/keyshortcutrc"
-printf '[ShortCutKeys]\n' >"$scratch/user/keyshortcutrc"
+printf '[ShortCutKeys]\nCtrl|Alt|x="no-such-program-here"\n' >"$scratch/user/keyshortcutrc"
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/home/.config
 export ZEM_USER_DIR=$scratch/user ZEM_SYSTEM_DIR=$scratch/system
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0

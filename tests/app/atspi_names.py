@@ -1,5 +1,6 @@
 # Walks the editor's accessible tree through the AT-SPI registry, as a screen reader does, and
 # fails when a control a user reaches has no name, or when the window is not found at all.
+import subprocess
 import sys
 import time
 
@@ -68,7 +69,71 @@ if keys.get("F4") != "free" or keys.get("Esc") != "free":
     unnamed.append("keyboard map")
 else:
     names.add("keyboard map")
-missing = sorted(EXPECTED - names)
+
+
+def wait_for(what, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def find(role, name=None, starts=None):
+    for node in walk(application):
+        if node.getRoleName() != role:
+            continue
+        if (name is None or node.name == name) and (starts is None or node.name.startswith(starts)):
+            return node
+    return None
+
+
+def journey():
+    """Find a row by the filter, record a key for it and hear each step; read a problem row."""
+    problems = []
+    field = find("text", "Filter")
+    field.queryEditableText().setTextContents("close a window")
+    cell = wait_for(lambda: find("table cell", starts="close a window"))
+    if cell is None:
+        return ["the filter's row is not found as a cell named for its action"]
+    if not cell.name.endswith(", Alt+F4"):
+        problems.append(f"the row is heard as '{cell.name}', without its key")
+    # The row chosen as the tree's table selects rows.
+    table = cell.parent.queryTable()
+    table.addRowSelection(table.getRowAtIndex(cell.getIndexInParent()))
+    recorder = wait_for(lambda: find("push button", "Alt+F4"))
+    if recorder is None:
+        return problems + ["the recorder does not say the row's key"]
+    recorder.queryAction().doAction(0)
+    prompt = "Recording: press the new combination; Escape twice to cancel"
+    if not wait_for(lambda: recorder.name == prompt and recorder.getState().contains(pyatspi.STATE_FOCUSED)):
+        return problems + [f"the armed recorder says '{recorder.name}' (focused: "
+                           f"{recorder.getState().contains(pyatspi.STATE_FOCUSED)})"]
+    subprocess.run(["xdotool", "key", "ctrl+alt+b"], check=True)
+    said = wait_for(lambda: recorder.name if recorder.name.startswith("Ctrl+Alt+B assigned to") else None)
+    if said != "Ctrl+Alt+B assigned to close a window (recommend)":
+        problems.append(f"after the combination the recorder says '{recorder.name}'")
+    if not wait_for(lambda: find("table cell", "close a window (recommend), Ctrl+Alt+B")):
+        problems.append("the row's name does not give its new key")
+    field.queryEditableText().setTextContents("is:problem")
+    sick = wait_for(lambda: find("table cell", starts="no-such-program-here"))
+    wanted = 'warning: the program of "no-such-program-here" is not installed'
+    if sick is None or sick.description != wanted:
+        problems.append(f"the problem row's description is '{sick.description if sick else None}'")
+    return problems
+
+
+for problem in journey():
+    unnamed.append(f"step of the journey: {problem}")
+for node in walk(application):
+    if node.getRoleName() == "menu item" and node.name == "Handbook":
+        node.queryAction().doAction(0)
+        break
+if wait_for(lambda: find("heading", "Keys")):
+    names.add("Handbook headings")
+missing = sorted((EXPECTED | {"Handbook headings"}) - names)
 for problem in unnamed:
     print(f"accessibility: a {problem} has no name")
 for name in missing:

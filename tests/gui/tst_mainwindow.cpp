@@ -229,6 +229,17 @@ void TestMainWindow::selectionShowsTheRow()
                  QLatin1Char(' ') + panel.section(' ', 1) + ' ');
     }
     QVERIFY(!KeysConfForm::isModified());
+    if (rowName != QLatin1String("ZEMWM_EXIT"))
+        return;
+    // A row selected without being current, as a screen reader chooses one, is the one the
+    // panel shows and the one a recording is for.
+    auto* tree = form->findChild<QTreeWidget*>();
+    tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    row(rowName)->setSelected(true);
+    form->setKey(QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+    QCOMPARE(KeysConfForm::itemKey(row(rowName)), QStringLiteral("Ctrl+Alt+J"));
+    QCOMPARE(keyWidget()->findChild<QPushButton*>("recordButton")->accessibleName(),
+             QStringLiteral("Ctrl+Alt+J assigned to ") + row(rowName)->text(0));
 }
 
 void TestMainWindow::refusedRecording()
@@ -879,7 +890,8 @@ void TestMainWindow::problemsOnRows()
              QStringLiteral("warning: the program of \"no-such-program-here\" is not installed"));
     // A screen reader hears the row as its action and key, and its problems as its description.
     QCOMPARE(command->data(0, Qt::AccessibleDescriptionRole).toString(), command->toolTip(0));
-    QCOMPARE(command->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("no-such-program-here, Ctrl+Alt+X"));
+    QCOMPARE(command->data(0, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("no-such-program-here, Ctrl+Alt+X"));
     QVERIFY(row(QStringLiteral("ZEMWM_LOCK"))->toolTip(0).isEmpty());
     auto* count = form->findChild<QLabel*>(QStringLiteral("problemCount"));
     QCOMPARE(count->text(), QStringLiteral("2 problems"));
@@ -1038,7 +1050,8 @@ void TestMainWindow::importThenReview()
 void TestMainWindow::revertAllToSystem()
 {
     // Every binding of the user's own file goes as one step; its comments and sections stay.
-    QVERIFY(writeFile(userFile, "[ShortCutKeys]\n# mine\nAlt|F5=ZEMWM_LOCK\nAlt|F4=\"Disable\"\n[Other]\na=b\n"));
+    QVERIFY(
+        writeFile(userFile, "[ShortCutKeys]\n# mine\nAlt|F5=ZEMWM_LOCK\nAlt|F4=\"Disable\"\n[Other]\na=b\n"));
     QVERIFY(form->init(userFile));
     const QStringList before = state();
     filter(QStringLiteral("is:user"));
