@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -54,15 +55,22 @@ QProcessEnvironment TestStartup::environment() const
 
 bool TestStartup::answer(const QString& title, const char* key)
 {
-    QProcess search;
-    search.start(QStringLiteral("timeout"),
-                 QStringLiteral("10 xdotool search --sync --onlyvisible --name").split(' ')
-                     << QLatin1Char('^') + title + QLatin1Char('$'));
-    if (!search.waitForFinished(15000) || search.exitCode() != 0)
-        return false;
-    const QString window =
-        QString::fromLatin1(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
-    return QProcess::execute(QStringLiteral("xdotool"),
+    // Looked for every 50 ms: xdotool's own --sync waits half a second between looks.
+    QString window;
+    QElapsedTimer waited;
+    waited.start();
+    while (window.isEmpty() && waited.elapsed() < 10000) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), QStringLiteral("search --onlyvisible --name").split(' ')
+                                                     << QLatin1Char('^') + title + QLatin1Char('$'));
+        if (!search.waitForFinished(5000))
+            return false;
+        window = QString::fromLatin1(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QThread::msleep(50);
+    }
+    return !window.isEmpty() &&
+           QProcess::execute(QStringLiteral("xdotool"),
                              QStringLiteral("windowfocus --sync %1 key %2").arg(window, key).split(' ')) == 0;
 }
 
