@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>BindingTree</name>
+    <message>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -130,6 +141,10 @@
             <numerusform>%n geändert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter leeren</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -155,11 +170,11 @@
     </message>
     <message>
         <source>&lt;h3&gt;Save and Apply&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) writes your hotkeys file; only the lines of the keys you edited change, and a file that cannot be written whole is left untouched. &lt;b&gt;Apply&lt;/b&gt; (Ctrl+Return) saves and tells the running window manager to read the file again; a file saved but not yet applied can still be applied. When another program changes the file and you have no unsaved edits, it is read again at once and the status bar says so; with unsaved edits, you are asked before it is overwritten. &lt;b&gt;Restore&lt;/b&gt; replaces your file with the system one and keeps the old one beside it as keyshortcutrc~.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Speichern und Anwenden&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Speichern&lt;/b&gt; (Strg+S) schreibt Ihre Tastenkürzeldatei; nur die Zeilen der Kürzel, die Sie geändert haben, ändern sich, und eine Datei, die sich nicht ganz schreiben lässt, bleibt unberührt. &lt;b&gt;Anwenden&lt;/b&gt; (Strg+Eingabe) speichert und weist den laufenden Fenstermanager an, die Datei neu zu lesen; eine gespeicherte, noch nicht angewandte Datei lässt sich weiterhin anwenden. Ändert ein anderes Programm die Datei und haben Sie nichts ungespeichert geändert, wird sie sofort neu eingelesen, und die Statusleiste sagt es; mit ungespeicherten Änderungen werden Sie gefragt, bevor sie überschrieben wird. &lt;b&gt;Wiederherstellen&lt;/b&gt; ersetzt Ihre Datei durch die des Systems und behält die alte daneben als keyshortcutrc~.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Speichern und Anwenden&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Speichern&lt;/b&gt; (Strg+S) schreibt Ihre Tastenkürzeldatei; nur die Zeilen der Kürzel, die Sie geändert haben, ändern sich, und eine Datei, die sich nicht ganz schreiben lässt, bleibt unberührt. &lt;b&gt;Anwenden&lt;/b&gt; (Strg+Return) speichert und weist den laufenden Fenstermanager an, die Datei neu zu lesen; eine gespeicherte, noch nicht angewandte Datei lässt sich weiterhin anwenden. Ändert ein anderes Programm die Datei und haben Sie nichts ungespeichert geändert, wird sie sofort neu eingelesen, und die Statusleiste sagt es; mit ungespeicherten Änderungen werden Sie gefragt, bevor sie überschrieben wird. &lt;b&gt;Wiederherstellen&lt;/b&gt; ersetzt Ihre Datei durch die des Systems und behält die alte daneben als keyshortcutrc~.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The keyboard&lt;/h3&gt;&lt;p&gt;&lt;b&gt;View, Keyboard&lt;/b&gt; shows a keyboard drawn for your own layout. Tick Ctrl, Alt, Shift or Super to see what each key does with them held: free (plain), bound by your file (blue, &amp;#9679;), bound by the system file (green and dotted, &amp;#9675;), switched off (grey and hatched, &amp;#10005;) or held by another program on the display (orange and crossed, !). Keys whose rows the filter hides are faint. Point at a key to see its binding; click a bound key to select its row, or select a row and click a free key to give it that combination (a key another program holds is given after a warning). The arrow keys move over the keyboard, and Enter or Space clicks.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Die Tastatur&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Ansicht, Tastatur&lt;/b&gt; zeigt eine Tastatur, gezeichnet für Ihre eigene Belegung. Haken Sie Ctrl, Alt, Shift oder Super an, um zu sehen, was jede Taste mit ihnen gedrückt tut: frei (schlicht), durch Ihre Datei belegt (blau, &amp;#9679;), durch die Systemdatei belegt (grün und gepunktet, &amp;#9675;), abgeschaltet (grau und schraffiert, &amp;#10005;) oder durch ein anderes Programm auf dem Bildschirm belegt (orange und gekreuzt, !). Tasten, deren Zeilen der Filter ausblendet, sind blass. Zeigen Sie auf eine Taste, um ihre Belegung zu sehen; klicken Sie eine belegte Taste, um ihre Zeile zu wählen, oder wählen Sie eine Zeile und klicken Sie eine freie Taste, um ihr diese Kombination zu geben (eine Taste, die ein anderes Programm belegt, nach einer Warnung). Die Pfeiltasten bewegen sich über die Tastatur, Eingabe oder Leertaste klickt.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Die Tastatur&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Ansicht, Tastatur&lt;/b&gt; zeigt eine Tastatur, gezeichnet für Ihre eigene Belegung. Haken Sie Strg, Alt, Umschalt oder Super an, um zu sehen, was jede Taste mit ihnen gedrückt tut: frei (schlicht), durch Ihre Datei belegt (blau, &amp;#9679;), durch die Systemdatei belegt (grün und gepunktet, &amp;#9675;), abgeschaltet (grau und schraffiert, &amp;#10005;) oder durch ein anderes Programm auf dem Bildschirm belegt (orange und gekreuzt, !). Tasten, deren Zeilen der Filter ausblendet, sind blass. Zeigen Sie auf eine Taste, um ihre Belegung zu sehen; klicken Sie eine belegte Taste, um ihre Zeile zu wählen, oder wählen Sie eine Zeile und klicken Sie eine freie Taste, um ihr diese Kombination zu geben (eine Taste, die ein anderes Programm belegt, nach einer Warnung). Die Pfeiltasten bewegen sich über die Tastatur, Eingabe oder Leertaste klickt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Problems&lt;/h3&gt;&lt;p&gt;A warning sign on a row says what &lt;tt&gt;zem-hotkeys check&lt;/tt&gt; finds about it: a program that is not installed, a key that cannot be read, a single character that would be taken from typing. Point at the sign to read it. The status bar counts the problems, and its tool tip lists those that no row shows (a line of a key that does not count, an entry of an unknown function). Type &lt;tt&gt;is:problem&lt;/tt&gt; into the filter field to see only the rows with problems. &lt;b&gt;Find key&lt;/b&gt; also tells when another program on the display holds a combination.&lt;/p&gt;</source>
@@ -171,7 +186,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Ein Kürzel aufnehmen&lt;/h3&gt;&lt;p&gt;Eine Aufnahme nimmt eine einzige Kombination auf, wie die Tastenkürzeldatei eine je Kürzel hält; was Sie danach drücken, gehört wieder dem Fenster (Strg+S speichert). Esc, eine Pfeiltaste, Pos1, Ende, Bild auf, Bild ab und Einfg ohne Strg, Alt oder Super würden jedem Programm auf dem Bildschirm genommen; darum fragt der Editor, bevor er eine davon vergibt, und Enter antwortet mit Abbrechen: Esc und dann Esc oder Enter beendet eine Aufnahme, ohne etwas zu ändern. Er fragt auch, bevor er eine Kombination vergibt, die ein anderes Programm auf dem Bildschirm belegt. Die Tasten des Ziffernblocks sind eigene Tasten: das = des Ziffernblocks ist nicht das andere =.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Ein Kürzel aufnehmen&lt;/h3&gt;&lt;p&gt;Eine Aufnahme nimmt eine einzige Kombination auf, wie die Tastenkürzeldatei eine je Kürzel hält; was Sie danach drücken, gehört wieder dem Fenster (Strg+S speichert). Esc, eine Pfeiltaste, Pos1, Ende, Bild aufwärts, Bild abwärts und Einfg ohne Strg, Alt oder Super würden jedem Programm auf dem Bildschirm genommen; darum fragt der Editor, bevor er eine davon vergibt, und Enter antwortet mit Abbrechen: Esc und dann Esc oder Enter beendet eine Aufnahme, ohne etwas zu ändern. Er fragt auch, bevor er eine Kombination vergibt, die ein anderes Programm auf dem Bildschirm belegt. Die Tasten des Ziffernblocks sind eigene Tasten: das = des Ziffernblocks ist nicht das andere =.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
@@ -184,6 +199,10 @@
     <message>
         <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Ihre eigenen Änderungen, und wie sie umziehen&lt;/h3&gt;&lt;p&gt;Geben Sie &lt;tt&gt;is:changed&lt;/tt&gt; in das Filterfeld ein, um die Zeilen zu sehen, die von der systemweiten Tastenkürzel-Datei abweichen (die Statusleiste zählt sie), oder &lt;tt&gt;is:user&lt;/tt&gt; für die, die Ihre eigene Datei vergibt. &lt;b&gt;Änderungen prüfen&lt;/b&gt; zeigt, was Speichern schreiben würde, Taste für Taste und, hinter &lt;b&gt;Änderungen an der Datei zeigen&lt;/b&gt;, Zeile für Zeile; die Frage, ob gespeichert werden soll, bietet es ebenfalls an. &lt;b&gt;Tastenkürzel exportieren&lt;/b&gt; schreibt Ihre Änderungen (oder alle Tastenkürzel) als Liste, und &lt;b&gt;Tastenkürzel importieren&lt;/b&gt; liest eine solche Liste oder eine andere Tastenkürzel-Datei: bevor sich etwas ändert, sagt jede Zeile, was sie täte (neu, schon so, ersetzt ein Tastenkürzel, das sie nennt, steht im Konflikt mit einer anderen Zeile der Liste, abgelehnt und warum), und nur die ausgewählten Zeilen werden importiert, als ein Schritt, den Rückgängig zurücknimmt. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; und &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; tun dasselbe in einer Shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Alles auf System zurücksetzen&lt;/b&gt; (Menü Bearbeiten) nimmt alle Tastenkürzel aus Ihrer eigenen Datei, als ein Schritt, den Sie rückgängig machen können; Kommentare und andere Abschnitte bleiben, und geschrieben wird erst beim Speichern. &lt;b&gt;Wiederherstellen&lt;/b&gt; (Menü Datei) ist etwas anderes: es ersetzt sofort die ganze Datei durch eine Kopie der systemweiten und behält die alte als keyshortcutrc~. &lt;b&gt;Systemkürzel wiederherstellen&lt;/b&gt; tut es nur für die ausgewählte Zeile.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Meta and Super&lt;/h3&gt;&lt;p&gt;The tree and the menus call the Super (logo) key &lt;i&gt;Meta&lt;/i&gt;, as Qt names it; the command line, lists and the hotkeys file call it &lt;i&gt;Super&lt;/i&gt;. They are one key: Meta+L in the tree is Super+L in a list or a playbook, and the keyboard map&apos;s toggle says &lt;b&gt;Super (Meta)&lt;/b&gt;. Keys may be typed as the tree shows them in any language the editor speaks, Strg+Alt+Entf as well as Ctrl+Alt+Del.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Meta und Super&lt;/h3&gt;&lt;p&gt;Die Liste und die Menüs nennen die Super-Taste (Logo-Taste) &lt;i&gt;Meta&lt;/i&gt;, wie Qt sie nennt; die Befehlszeile, Listen und die Tastenkürzel-Datei nennen sie &lt;i&gt;Super&lt;/i&gt;. Es ist eine Taste: Meta+L in der Liste ist Super+L in einer Liste oder einem Playbook, und der Schalter der Tastaturansicht sagt &lt;b&gt;Super (Meta)&lt;/b&gt;. Kürzel lassen sich so eingeben, wie die Liste sie in jeder Sprache des Editors zeigt, Strg+Alt+Entf ebenso wie Ctrl+Alt+Del.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -389,6 +408,10 @@
         <source>None</source>
         <translation>Keins</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination</source>
+        <translation>Aufnahme: drücken Sie die neue Kombination</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapModel</name>
@@ -451,6 +474,36 @@
         <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Escape.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Insert.</extracomment>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Print Screen.</extracomment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Scroll Lock.</extracomment>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Brk</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Pause (Break).</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ctl</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Control.</extracomment>
+        <translation>Strg</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -468,6 +521,11 @@
         <source>Refresh</source>
         <extracomment>Asks the display again which keys other programs hold.</extracomment>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Super (%1)</source>
+        <extracomment>The keyboard map&apos;s toggle of the Super (logo) key; %1 is Qt&apos;s name of it, Meta.</extracomment>
+        <translation>Super (%1)</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1600,37 @@ Trotzdem zuweisen?</translation>
         <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
         <translation>&amp;Alles auf System zurücksetzen</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination; Escape twice to cancel</source>
+        <extracomment>Spoken by screen readers when the key recorder starts recording.</extracomment>
+        <translation>Aufnahme: drücken Sie die neue Kombination; zweimal Esc bricht ab</translation>
+    </message>
+    <message>
+        <source>%1 assigned to %2</source>
+        <extracomment>Spoken by screen readers after a recording: %1 is the key, %2 the row&apos;s action.</extracomment>
+        <translation>%1 an %2 vergeben</translation>
+    </message>
+    <message>
+        <source>%1 not assigned: it stays with %2</source>
+        <translation>%1 nicht vergeben: es bleibt bei %2</translation>
+    </message>
+    <message>
+        <source>%1 has no key now</source>
+        <translation>%1 hat jetzt kein Kürzel</translation>
+    </message>
+    <message>
+        <source>%1 not assigned</source>
+        <translation>%1 nicht vergeben</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <extracomment>View menu: every group of the tree opened, or closed.</extracomment>
+        <translation>Alle &amp;aufklappen</translation>
+    </message>
+    <message>
+        <source>C&amp;ollapse All</source>
+        <translation>Alle &amp;zuklappen</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -1804,6 +1893,11 @@ Trotzdem zuweisen?</translation>
         <source>Attention</source>
         <translation>Achtung</translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <extracomment>Spoken by screen readers for the command dialog&apos;s field.</extracomment>
+        <translation>Befehlszeile</translation>
+    </message>
 </context>
 <context>
     <name>SheetExportDialog</name>
@@ -2031,6 +2125,35 @@ Trotzdem zuweisen?</translation>
     <message>
         <source>warning: the key %1 names no key a list can carry; left out</source>
         <translation>Warnung: die Taste %1 benennt keine Taste, die eine Liste tragen kann; ausgelassen</translation>
+    </message>
+    <message>
+        <source>Usage: zem-hotkeys list [--json] [FILE]
+       zem-hotkeys check [--json] [--display] [FILE...]
+       zem-hotkeys export [--all] [FILE]
+       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]
+       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]
+       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]
+       zem-hotkeys apply [FILE]
+       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf
+       zem-hotkeys --help | --version
+WRITING-OPTIONS: --dry-run, --diff, --json
+</source>
+        <extracomment>The command line&apos;s usage: translate &quot;Usage:&quot; and the words in capitals (FILE, KEY...), keep the commands and options as they are.</extracomment>
+        <translation>Aufruf: zem-hotkeys list [--json] [DATEI]
+        zem-hotkeys check [--json] [--display] [DATEI...]
+        zem-hotkeys export [--all] [DATEI]
+        zem-hotkeys set KÜRZEL ZIEL [--file DATEI] [--force] [SCHREIB-OPTIONEN]
+        zem-hotkeys unset KÜRZEL [--file DATEI] [SCHREIB-OPTIONEN]
+        zem-hotkeys disable KÜRZEL [--file DATEI] [SCHREIB-OPTIONEN]
+        zem-hotkeys reset FUNKTION|KÜRZEL|--all [SCHREIB-OPTIONEN]
+        zem-hotkeys apply-set LISTE.json|- [--exclusive] [--force] [SCHREIB-OPTIONEN]
+        zem-hotkeys apply [DATEI]
+        zem-hotkeys sheet [--layout CODES] [--modifiers SATZ[,SATZ...]] [DATEI] AUS.svg|AUS.pdf
+        zem-hotkeys --help | --version
+SCHREIB-OPTIONEN: --dry-run, --diff, --json
+</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>BindingTree</name>
+    <message>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -130,6 +141,10 @@
             <numerusform>%n cambiadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Vaciar el filtro</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -151,15 +166,15 @@
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;p&gt;Select a row and click &lt;b&gt;Assign Key:&lt;/b&gt;, then press the combination. A combination that another row holds is refused; &lt;b&gt;Reassign&lt;/b&gt; in that message moves it to your row and leaves the other without a key. &lt;b&gt;Clear Key&lt;/b&gt; takes the key away. A system key you clear or change is written into your file as &lt;i&gt;Disable&lt;/i&gt;, which switches the system binding of that key off. &lt;b&gt;Revert to System Binding&lt;/b&gt; in the Edit menu gives a function or a command back what the system file gives it, and a key that Reassign took goes back to the row it came from. Every edit can be undone and redone (Ctrl+Z, Ctrl+Shift+Z), wherever the focus is.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;p&gt;Elija una fila, pulse &lt;b&gt;Asignar atajo:&lt;/b&gt; y luego la combinación. Una combinación que tiene otra fila se rechaza; &lt;b&gt;Reasignar&lt;/b&gt; en ese mensaje la da a su fila y deja la otra sin tecla. &lt;b&gt;Quitar el atajo&lt;/b&gt; quita la tecla. Una tecla del sistema que usted borra o cambia se escribe en su archivo como &lt;i&gt;Disable&lt;/i&gt;, lo que desactiva la asignación del sistema de esa tecla. &lt;b&gt;Volver al atajo del sistema&lt;/b&gt; en el menú Editar devuelve a una función o a una orden lo que le da el archivo del sistema, y una tecla que Reasignar tomó vuelve a su fila. Cada cambio se puede deshacer y rehacer (Ctrl+Z, Ctrl+Mayús+Z), esté donde esté el foco.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;p&gt;Elija una fila, pulse &lt;b&gt;Asignar atajo:&lt;/b&gt; y luego la combinación. Una combinación que tiene otra fila se rechaza; &lt;b&gt;Reasignar&lt;/b&gt; en ese mensaje la da a su fila y deja la otra sin tecla. &lt;b&gt;Quitar el atajo&lt;/b&gt; quita la tecla. Una tecla del sistema que usted borra o cambia se escribe en su archivo como &lt;i&gt;Disable&lt;/i&gt;, lo que desactiva la asignación del sistema de esa tecla. &lt;b&gt;Volver al atajo del sistema&lt;/b&gt; en el menú Editar devuelve a una función o a una orden lo que le da el archivo del sistema, y una tecla que Reasignar tomó vuelve a su fila. Cada cambio se puede deshacer y rehacer (Control+Z, Control+Mayúsculas+Z), esté donde esté el foco.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Save and Apply&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) writes your hotkeys file; only the lines of the keys you edited change, and a file that cannot be written whole is left untouched. &lt;b&gt;Apply&lt;/b&gt; (Ctrl+Return) saves and tells the running window manager to read the file again; a file saved but not yet applied can still be applied. When another program changes the file and you have no unsaved edits, it is read again at once and the status bar says so; with unsaved edits, you are asked before it is overwritten. &lt;b&gt;Restore&lt;/b&gt; replaces your file with the system one and keeps the old one beside it as keyshortcutrc~.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Guardar y aplicar&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Guardar&lt;/b&gt; (Ctrl+S) escribe su archivo de atajos; solo cambian las líneas de las teclas que usted editó, y un archivo que no puede escribirse entero queda intacto. &lt;b&gt;Aplicar&lt;/b&gt; (Ctrl+Intro) guarda y pide al gestor de ventanas en ejecución que vuelva a leer el archivo; un archivo guardado pero aún no aplicado se puede seguir aplicando. Si otro programa cambia el archivo y usted no tiene cambios sin guardar, se vuelve a leer enseguida y la barra de estado lo indica; con cambios sin guardar, se le pregunta antes de sobrescribirlo. &lt;b&gt;Restaurar&lt;/b&gt; sustituye su archivo por el del sistema y guarda el anterior al lado como keyshortcutrc~.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Guardar y aplicar&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Guardar&lt;/b&gt; (Control+S) escribe su archivo de atajos; solo cambian las líneas de las teclas que usted editó, y un archivo que no puede escribirse entero queda intacto. &lt;b&gt;Aplicar&lt;/b&gt; (Control+Retorno) guarda y pide al gestor de ventanas en ejecución que vuelva a leer el archivo; un archivo guardado pero aún no aplicado se puede seguir aplicando. Si otro programa cambia el archivo y usted no tiene cambios sin guardar, se vuelve a leer enseguida y la barra de estado lo indica; con cambios sin guardar, se le pregunta antes de sobrescribirlo. &lt;b&gt;Restaurar&lt;/b&gt; sustituye su archivo por el del sistema y guarda el anterior al lado como keyshortcutrc~.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The keyboard&lt;/h3&gt;&lt;p&gt;&lt;b&gt;View, Keyboard&lt;/b&gt; shows a keyboard drawn for your own layout. Tick Ctrl, Alt, Shift or Super to see what each key does with them held: free (plain), bound by your file (blue, &amp;#9679;), bound by the system file (green and dotted, &amp;#9675;), switched off (grey and hatched, &amp;#10005;) or held by another program on the display (orange and crossed, !). Keys whose rows the filter hides are faint. Point at a key to see its binding; click a bound key to select its row, or select a row and click a free key to give it that combination (a key another program holds is given after a warning). The arrow keys move over the keyboard, and Enter or Space clicks.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;El teclado&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Ver, Teclado&lt;/b&gt; muestra un teclado dibujado para su propia distribución. Marque Ctrl, Alt, Shift o Super para ver qué hace cada tecla con ellas pulsadas: libre (lisa), asignada por su archivo (azul, &amp;#9679;), asignada por el archivo del sistema (verde y punteada, &amp;#9675;), desactivada (gris y rayada, &amp;#10005;) u ocupada por otro programa de la pantalla (naranja y cruzada, !). Las teclas cuyas filas oculta el filtro se ven tenues. Señale una tecla para ver su atajo; pulse una tecla asignada para elegir su fila, o elija una fila y pulse una tecla libre para darle esa combinación (una tecla que ocupa otro programa, tras un aviso). Las flechas recorren el teclado, e Intro o Espacio pulsa.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;El teclado&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Ver, Teclado&lt;/b&gt; muestra un teclado dibujado para su propia distribución. Marque Control, Alt, Mayúsculas o Super para ver qué hace cada tecla con ellas pulsadas: libre (lisa), asignada por su archivo (azul, &amp;#9679;), asignada por el archivo del sistema (verde y punteada, &amp;#9675;), desactivada (gris y rayada, &amp;#10005;) u ocupada por otro programa de la pantalla (naranja y cruzada, !). Las teclas cuyas filas oculta el filtro se ven tenues. Señale una tecla para ver su atajo; pulse una tecla asignada para elegir su fila, o elija una fila y pulse una tecla libre para darle esa combinación (una tecla que ocupa otro programa, tras un aviso). Las flechas recorren el teclado, e Intro o Espacio pulsa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Problems&lt;/h3&gt;&lt;p&gt;A warning sign on a row says what &lt;tt&gt;zem-hotkeys check&lt;/tt&gt; finds about it: a program that is not installed, a key that cannot be read, a single character that would be taken from typing. Point at the sign to read it. The status bar counts the problems, and its tool tip lists those that no row shows (a line of a key that does not count, an entry of an unknown function). Type &lt;tt&gt;is:problem&lt;/tt&gt; into the filter field to see only the rows with problems. &lt;b&gt;Find key&lt;/b&gt; also tells when another program on the display holds a combination.&lt;/p&gt;</source>
@@ -167,15 +182,15 @@
     </message>
     <message>
         <source>&lt;h3&gt;Finding&lt;/h3&gt;&lt;p&gt;Type into the field above the tree (Ctrl+F) to see only the rows whose action, function, command or key holds the text; a key may be typed as Ctrl+Alt+T or Ctrl|Alt|t. &lt;b&gt;Find key&lt;/b&gt; records a combination and shows who holds it, or says that it is free. Down goes from the field to the rows shown and Tab on to the panel below them; the Menu key or Shift+F10 opens a row&apos;s menu.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Buscar&lt;/h3&gt;&lt;p&gt;Escriba en el campo sobre la lista (Ctrl+F) para ver solo las filas cuya acción, función, orden o atajo contiene el texto; un atajo puede escribirse como Ctrl+Alt+T o Ctrl|Alt|t. &lt;b&gt;Buscar atajo&lt;/b&gt; graba una combinación y muestra quién la tiene, o indica que está libre. Flecha abajo lleva del campo a las filas mostradas y Tab al panel de debajo; la tecla Menú o Mayús+F10 abre el menú de una fila.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Buscar&lt;/h3&gt;&lt;p&gt;Escriba en el campo sobre la lista (Control+F) para ver solo las filas cuya acción, función, orden o atajo contiene el texto; un atajo puede escribirse como Control+Alt+T o Ctrl|Alt|t. &lt;b&gt;Buscar atajo&lt;/b&gt; graba una combinación y muestra quién la tiene, o indica que está libre. Flecha abajo lleva del campo a las filas mostradas y Tab al panel de debajo; la tecla Menú o Mayús+F10 abre el menú de una fila.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Grabar un atajo&lt;/h3&gt;&lt;p&gt;Una grabación toma una sola combinación, como el archivo de atajos guarda una por atajo; lo que pulse después vuelve a ser de la ventana (Ctrl+S guarda). Esc, una flecha, Inicio, Fin, Re Pág, Av Pág e Insert, sin Ctrl, Alt ni Super, se quitarían a todos los programas de la pantalla, así que el editor pregunta antes de asignar una, e Intro responde Cancelar: Esc y luego Esc o Intro terminan una grabación sin cambiar nada. También pregunta antes de asignar una combinación que otro programa de la pantalla tiene ocupada. Las teclas del teclado numérico son teclas propias: el = del teclado numérico no es el otro =.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Grabar un atajo&lt;/h3&gt;&lt;p&gt;Una grabación toma una sola combinación, como el archivo de atajos guarda una por atajo; lo que pulse después vuelve a ser de la ventana (Control+S guarda). Esc, una flecha, Inicio, Fin, Re Pág, Av Pág e Insertar, sin Control, Alt ni Super, se quitarían a todos los programas de la pantalla, así que el editor pregunta antes de asignar una, e Intro responde Cancelar: Esc y luego Esc o Intro terminan una grabación sin cambiar nada. También pregunta antes de asignar una combinación que otro programa de la pantalla tiene ocupada. Las teclas del teclado numérico son teclas propias: el = del teclado numérico no es el otro =.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Varias distribuciones&lt;/h3&gt;&lt;p&gt;Si escribe en más de una distribución (inglés y ruso, por ejemplo), el teclado muestra aquella en la que escribe ahora y sigue cada cambio; la lista de arriba muestra otra hasta el siguiente cambio. El gestor de ventanas reconoce una tecla por lo que escribe en cualquiera de sus distribuciones, así que Ctrl+Alt+T está asignada a la tecla que escribe T en inglés y Е en ruso. Un atajo que ninguna tecla de su teclado escribe, en ninguna distribución, es un problema de su fila. La tecla de la fila seleccionada aparece enmarcada, igual que la que encontró &lt;b&gt;Buscar atajo&lt;/b&gt;, que dice dónde está la tecla, qué escribe en cada distribución y qué línea de qué archivo la asigna. &lt;b&gt;Actualizar&lt;/b&gt; vuelve a preguntar a la pantalla qué teclas ocupan otros programas.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Varias distribuciones&lt;/h3&gt;&lt;p&gt;Si escribe en más de una distribución (inglés y ruso, por ejemplo), el teclado muestra aquella en la que escribe ahora y sigue cada cambio; la lista de arriba muestra otra hasta el siguiente cambio. El gestor de ventanas reconoce una tecla por lo que escribe en cualquiera de sus distribuciones, así que Control+Alt+T está asignada a la tecla que escribe T en inglés y Е en ruso. Un atajo que ninguna tecla de su teclado escribe, en ninguna distribución, es un problema de su fila. La tecla de la fila seleccionada aparece enmarcada, igual que la que encontró &lt;b&gt;Buscar atajo&lt;/b&gt;, que dice dónde está la tecla, qué escribe en cada distribución y qué línea de qué archivo la asigna. &lt;b&gt;Actualizar&lt;/b&gt; vuelve a preguntar a la pantalla qué teclas ocupan otros programas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;A sheet to print&lt;/h3&gt;&lt;p&gt;&lt;b&gt;File, Export Keyboard Sheet&lt;/b&gt; draws a keyboard for each set of modifiers that has bindings (or those you choose), each bound key labelled with what it does, and writes them as PDF (one set a page, A4 landscape) or SVG. &lt;tt&gt;zem-hotkeys sheet&lt;/tt&gt; writes the same from a shell, also without a display.&lt;/p&gt;</source>
@@ -184,6 +199,10 @@
     <message>
         <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Sus propios cambios, y cómo llevarlos&lt;/h3&gt;&lt;p&gt;Escriba &lt;tt&gt;is:changed&lt;/tt&gt; en el campo de filtro para ver las filas que difieren del archivo de atajos del sistema (la barra de estado las cuenta), o &lt;tt&gt;is:user&lt;/tt&gt; para las que define su propio archivo. &lt;b&gt;Revisar cambios&lt;/b&gt; muestra lo que Guardar escribiría, tecla por tecla y, tras &lt;b&gt;Mostrar los cambios en el archivo&lt;/b&gt;, línea por línea; la pregunta de si guardar también lo ofrece. &lt;b&gt;Exportar atajos&lt;/b&gt; escribe sus cambios (o todos los atajos) como una lista, e &lt;b&gt;Importar atajos&lt;/b&gt; lee una lista así u otro archivo de atajos: antes de que nada cambie, cada línea dice lo que haría (nuevo, ya es así, sustituye un atajo que nombra, en conflicto con otra línea de la lista, rechazado y por qué), y solo se importan las líneas marcadas, en un paso que Deshacer revierte. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; y &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; hacen lo mismo desde una shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restablecer todo al sistema&lt;/b&gt; (menú Editar) quita todos los atajos de su propio archivo en un paso que se puede deshacer; sus comentarios y otras secciones se quedan, y nada se escribe hasta que guarde. &lt;b&gt;Restaurar&lt;/b&gt; (menú Archivo) es otra cosa: sustituye de inmediato todo el archivo por una copia del del sistema, guardando el anterior como keyshortcutrc~. &lt;b&gt;Volver al atajo del sistema&lt;/b&gt; lo hace solo para la fila elegida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Meta and Super&lt;/h3&gt;&lt;p&gt;The tree and the menus call the Super (logo) key &lt;i&gt;Meta&lt;/i&gt;, as Qt names it; the command line, lists and the hotkeys file call it &lt;i&gt;Super&lt;/i&gt;. They are one key: Meta+L in the tree is Super+L in a list or a playbook, and the keyboard map&apos;s toggle says &lt;b&gt;Super (Meta)&lt;/b&gt;. Keys may be typed as the tree shows them in any language the editor speaks, Strg+Alt+Entf as well as Ctrl+Alt+Del.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Meta y Super&lt;/h3&gt;&lt;p&gt;La lista y los menús llaman a la tecla Super (logotipo) &lt;i&gt;Meta&lt;/i&gt;, como la nombra Qt; la línea de órdenes, las listas y el archivo de atajos la llaman &lt;i&gt;Super&lt;/i&gt;. Es una sola tecla: Meta+L en la lista es Super+L en una lista o un playbook, y la casilla del teclado dice &lt;b&gt;Super (Meta)&lt;/b&gt;. Las teclas pueden escribirse como las muestra la lista en cualquier idioma del editor, Control+Alt+Suprimir igual que Ctrl+Alt+Del.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -389,6 +408,10 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination</source>
+        <translation>Grabando: pulse la nueva combinación</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapModel</name>
@@ -451,6 +474,36 @@
         <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Escape.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Insert.</extracomment>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Print Screen.</extracomment>
+        <translation>ImpPt</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Scroll Lock.</extracomment>
+        <translation>Despl</translation>
+    </message>
+    <message>
+        <source>Brk</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Pause (Break).</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ctl</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Control.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -468,6 +521,11 @@
         <source>Refresh</source>
         <extracomment>Asks the display again which keys other programs hold.</extracomment>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Super (%1)</source>
+        <extracomment>The keyboard map&apos;s toggle of the Super (logo) key; %1 is Qt&apos;s name of it, Meta.</extracomment>
+        <translation>Super (%1)</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1600,37 @@ Assign it all the same?</source>
         <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
         <translation>Restablecer &amp;todo al sistema</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination; Escape twice to cancel</source>
+        <extracomment>Spoken by screen readers when the key recorder starts recording.</extracomment>
+        <translation>Grabando: pulse la nueva combinación; dos veces Escape para cancelar</translation>
+    </message>
+    <message>
+        <source>%1 assigned to %2</source>
+        <extracomment>Spoken by screen readers after a recording: %1 is the key, %2 the row&apos;s action.</extracomment>
+        <translation>%1 asignada a %2</translation>
+    </message>
+    <message>
+        <source>%1 not assigned: it stays with %2</source>
+        <translation>%1 no asignada: sigue con %2</translation>
+    </message>
+    <message>
+        <source>%1 has no key now</source>
+        <translation>%1 ya no tiene tecla</translation>
+    </message>
+    <message>
+        <source>%1 not assigned</source>
+        <translation>%1 no asignada</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <extracomment>View menu: every group of the tree opened, or closed.</extracomment>
+        <translation>&amp;Expandir todo</translation>
+    </message>
+    <message>
+        <source>C&amp;ollapse All</source>
+        <translation>&amp;Contraer todo</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -1804,6 +1893,11 @@ Assign it all the same?</source>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <extracomment>Spoken by screen readers for the command dialog&apos;s field.</extracomment>
+        <translation>Línea de órdenes</translation>
+    </message>
 </context>
 <context>
     <name>SheetExportDialog</name>
@@ -2031,6 +2125,35 @@ Assign it all the same?</source>
     <message>
         <source>warning: the key %1 names no key a list can carry; left out</source>
         <translation>aviso: la tecla %1 no nombra ninguna tecla que una lista pueda llevar; omitida</translation>
+    </message>
+    <message>
+        <source>Usage: zem-hotkeys list [--json] [FILE]
+       zem-hotkeys check [--json] [--display] [FILE...]
+       zem-hotkeys export [--all] [FILE]
+       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]
+       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]
+       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]
+       zem-hotkeys apply [FILE]
+       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf
+       zem-hotkeys --help | --version
+WRITING-OPTIONS: --dry-run, --diff, --json
+</source>
+        <extracomment>The command line&apos;s usage: translate &quot;Usage:&quot; and the words in capitals (FILE, KEY...), keep the commands and options as they are.</extracomment>
+        <translation>Uso: zem-hotkeys list [--json] [ARCHIVO]
+     zem-hotkeys check [--json] [--display] [ARCHIVO...]
+     zem-hotkeys export [--all] [ARCHIVO]
+     zem-hotkeys set TECLA DESTINO [--file ARCHIVO] [--force] [OPCIONES-DE-ESCRITURA]
+     zem-hotkeys unset TECLA [--file ARCHIVO] [OPCIONES-DE-ESCRITURA]
+     zem-hotkeys disable TECLA [--file ARCHIVO] [OPCIONES-DE-ESCRITURA]
+     zem-hotkeys reset FUNCIÓN|TECLA|--all [OPCIONES-DE-ESCRITURA]
+     zem-hotkeys apply-set LISTA.json|- [--exclusive] [--force] [OPCIONES-DE-ESCRITURA]
+     zem-hotkeys apply [ARCHIVO]
+     zem-hotkeys sheet [--layout CÓDIGOS] [--modifiers CONJUNTO[,CONJUNTO...]] [ARCHIVO] SALIDA.svg|SALIDA.pdf
+     zem-hotkeys --help | --version
+OPCIONES-DE-ESCRITURA: --dry-run, --diff, --json
+</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>BindingTree</name>
+    <message>
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>avertissement : %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -130,6 +141,10 @@
             <numerusform>%n modifiées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Vider le filtre</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -155,11 +170,11 @@
     </message>
     <message>
         <source>&lt;h3&gt;Save and Apply&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) writes your hotkeys file; only the lines of the keys you edited change, and a file that cannot be written whole is left untouched. &lt;b&gt;Apply&lt;/b&gt; (Ctrl+Return) saves and tells the running window manager to read the file again; a file saved but not yet applied can still be applied. When another program changes the file and you have no unsaved edits, it is read again at once and the status bar says so; with unsaved edits, you are asked before it is overwritten. &lt;b&gt;Restore&lt;/b&gt; replaces your file with the system one and keeps the old one beside it as keyshortcutrc~.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Enregistrer et appliquer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Enregistrer&lt;/b&gt; (Ctrl+S) écrit votre fichier de raccourcis ; seules les lignes des touches modifiées changent, et un fichier qui ne peut être écrit en entier reste intact. &lt;b&gt;Appliquer&lt;/b&gt; (Ctrl+Entrée) enregistre et demande au gestionnaire de fenêtres en cours de relire le fichier ; un fichier enregistré mais pas encore appliqué peut toujours l&apos;être. Si un autre programme modifie le fichier et que vous n&apos;avez pas de modifications non enregistrées, il est relu aussitôt et la barre d&apos;état le signale ; sinon, on vous demande avant de l&apos;écraser. &lt;b&gt;Restaurer&lt;/b&gt; remplace votre fichier par celui du système et garde l&apos;ancien à côté sous le nom keyshortcutrc~.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Enregistrer et appliquer&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Enregistrer&lt;/b&gt; (Ctrl+S) écrit votre fichier de raccourcis ; seules les lignes des touches modifiées changent, et un fichier qui ne peut être écrit en entier reste intact. &lt;b&gt;Appliquer&lt;/b&gt; (Ctrl+Retour) enregistre et demande au gestionnaire de fenêtres en cours de relire le fichier ; un fichier enregistré mais pas encore appliqué peut toujours l&apos;être. Si un autre programme modifie le fichier et que vous n&apos;avez pas de modifications non enregistrées, il est relu aussitôt et la barre d&apos;état le signale ; sinon, on vous demande avant de l&apos;écraser. &lt;b&gt;Restaurer&lt;/b&gt; remplace votre fichier par celui du système et garde l&apos;ancien à côté sous le nom keyshortcutrc~.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The keyboard&lt;/h3&gt;&lt;p&gt;&lt;b&gt;View, Keyboard&lt;/b&gt; shows a keyboard drawn for your own layout. Tick Ctrl, Alt, Shift or Super to see what each key does with them held: free (plain), bound by your file (blue, &amp;#9679;), bound by the system file (green and dotted, &amp;#9675;), switched off (grey and hatched, &amp;#10005;) or held by another program on the display (orange and crossed, !). Keys whose rows the filter hides are faint. Point at a key to see its binding; click a bound key to select its row, or select a row and click a free key to give it that combination (a key another program holds is given after a warning). The arrow keys move over the keyboard, and Enter or Space clicks.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Le clavier&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Affichage, Clavier&lt;/b&gt; montre un clavier dessiné pour votre propre disposition. Cochez Ctrl, Alt, Shift ou Super pour voir ce que fait chaque touche avec eux enfoncés : libre (simple), attribuée par votre fichier (bleu, &amp;#9679;), attribuée par le fichier système (vert et pointillé, &amp;#9675;), désactivée (gris et hachuré, &amp;#10005;) ou occupée par un autre programme de l’écran (orange et croisé, !). Les touches dont le filtre masque les lignes sont pâles. Survolez une touche pour voir son raccourci ; cliquez une touche attribuée pour choisir sa ligne, ou choisissez une ligne puis cliquez une touche libre pour lui donner cette combinaison (une touche occupée par un autre programme, après un avertissement). Les flèches parcourent le clavier, Entrée ou Espace clique.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Le clavier&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Affichage, Clavier&lt;/b&gt; montre un clavier dessiné pour votre propre disposition. Cochez Ctrl, Alt, Maj ou Super pour voir ce que fait chaque touche avec eux enfoncés : libre (simple), attribuée par votre fichier (bleu, &amp;#9679;), attribuée par le fichier système (vert et pointillé, &amp;#9675;), désactivée (gris et hachuré, &amp;#10005;) ou occupée par un autre programme de l’écran (orange et croisé, !). Les touches dont le filtre masque les lignes sont pâles. Survolez une touche pour voir son raccourci ; cliquez une touche attribuée pour choisir sa ligne, ou choisissez une ligne puis cliquez une touche libre pour lui donner cette combinaison (une touche occupée par un autre programme, après un avertissement). Les flèches parcourent le clavier, Entrée ou Espace clique.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Problems&lt;/h3&gt;&lt;p&gt;A warning sign on a row says what &lt;tt&gt;zem-hotkeys check&lt;/tt&gt; finds about it: a program that is not installed, a key that cannot be read, a single character that would be taken from typing. Point at the sign to read it. The status bar counts the problems, and its tool tip lists those that no row shows (a line of a key that does not count, an entry of an unknown function). Type &lt;tt&gt;is:problem&lt;/tt&gt; into the filter field to see only the rows with problems. &lt;b&gt;Find key&lt;/b&gt; also tells when another program on the display holds a combination.&lt;/p&gt;</source>
@@ -171,7 +186,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Recording a key&lt;/h3&gt;&lt;p&gt;A recording takes one combination, as the hotkeys file holds one a key; what you press after it is the window&apos;s again (Ctrl+S saves). Esc, an arrow, Home, End, Page Up, Page Down and Insert, pressed without Ctrl, Alt or Super, would be taken from every program on the display, so the editor asks before it gives one, and Cancel is the answer Enter gives: Esc, then Esc or Enter, leaves a recording with nothing changed. It also asks before it gives a combination another program on the display holds. The keys of the keypad are keys of their own: the keypad&apos;s = is not the other =.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Enregistrer un raccourci&lt;/h3&gt;&lt;p&gt;Un enregistrement prend une seule combinaison, comme le fichier de raccourcis en garde une par raccourci ; ce que vous tapez ensuite revient à la fenêtre (Ctrl+S enregistre). Échap, une flèche, Début, Fin, Page précédente, Page suivante et Inser, sans Ctrl, Alt ni Super, seraient retirées à tous les programmes de l’écran : l’éditeur demande donc avant d’en attribuer une, et Entrée répond Annuler : Échap, puis Échap ou Entrée, quitte un enregistrement sans rien changer. Il demande aussi avant d’attribuer une combinaison qu’un autre programme de l’écran occupe. Les touches du pavé numérique sont des touches à part : le = du pavé n’est pas l’autre =.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Enregistrer un raccourci&lt;/h3&gt;&lt;p&gt;Un enregistrement prend une seule combinaison, comme le fichier de raccourcis en garde une par raccourci ; ce que vous tapez ensuite revient à la fenêtre (Ctrl+S enregistre). Échap, une flèche, Début, Fin, Page préc, Page suiv et Inser, sans Ctrl, Alt ni Super, seraient retirées à tous les programmes de l’écran : l’éditeur demande donc avant d’en attribuer une, et Entrée répond Annuler : Échap, puis Échap ou Entrée, quitte un enregistrement sans rien changer. Il demande aussi avant d’attribuer une combinaison qu’un autre programme de l’écran occupe. Les touches du pavé numérique sont des touches à part : le = du pavé n’est pas l’autre =.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Several layouts&lt;/h3&gt;&lt;p&gt;Where you type in more than one layout (English and Russian, say), the keyboard shows the one you type in now and follows each switch; the list above it shows another until you next switch. The window manager knows a key by what it types in any of your layouts, so Ctrl+Alt+T is bound on the key that types T in English and Е in Russian. A binding that no key of your keyboard types, in any layout, is a problem of its row. The selected row&apos;s key is framed, and so is the key &lt;b&gt;Find key&lt;/b&gt; found, which says where that key is, what it types in each layout and which line of which file binds it. &lt;b&gt;Refresh&lt;/b&gt; asks the display again which keys other programs hold.&lt;/p&gt;</source>
@@ -184,6 +199,10 @@
     <message>
         <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Vos propres modifications, et les emporter&lt;/h3&gt;&lt;p&gt;Tapez &lt;tt&gt;is:changed&lt;/tt&gt; dans le champ de filtre pour voir les lignes qui diffèrent du fichier de raccourcis du système (la barre d’état les compte), ou &lt;tt&gt;is:user&lt;/tt&gt; pour celles que votre propre fichier définit. &lt;b&gt;Examiner les modifications&lt;/b&gt; montre ce qu’Enregistrer écrirait, touche par touche et, derrière &lt;b&gt;Afficher les modifications du fichier&lt;/b&gt;, ligne par ligne ; la question d’enregistrer le propose aussi. &lt;b&gt;Exporter les raccourcis&lt;/b&gt; écrit vos modifications (ou tous les raccourcis) sous forme de liste, et &lt;b&gt;Importer des raccourcis&lt;/b&gt; lit une telle liste ou un autre fichier de raccourcis : avant tout changement, chaque ligne dit ce qu’elle ferait (nouveau, déjà ainsi, remplace un raccourci qu’elle nomme, en conflit avec une autre ligne de la liste, refusé et pourquoi), et seules les lignes cochées sont importées, en une étape qu’Annuler reprend. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; et &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; font de même depuis un shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tout rétablir comme le système&lt;/b&gt; (menu Édition) retire tous les raccourcis de votre propre fichier en une étape annulable ; ses commentaires et autres sections restent, et rien n’est écrit avant l’enregistrement. &lt;b&gt;Restaurer&lt;/b&gt; (menu Fichier) est autre chose : il remplace aussitôt tout le fichier par une copie de celui du système, en gardant l’ancien sous keyshortcutrc~. &lt;b&gt;Revenir au raccourci du système&lt;/b&gt; le fait pour la seule ligne choisie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Meta and Super&lt;/h3&gt;&lt;p&gt;The tree and the menus call the Super (logo) key &lt;i&gt;Meta&lt;/i&gt;, as Qt names it; the command line, lists and the hotkeys file call it &lt;i&gt;Super&lt;/i&gt;. They are one key: Meta+L in the tree is Super+L in a list or a playbook, and the keyboard map&apos;s toggle says &lt;b&gt;Super (Meta)&lt;/b&gt;. Keys may be typed as the tree shows them in any language the editor speaks, Strg+Alt+Entf as well as Ctrl+Alt+Del.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Méta et Super&lt;/h3&gt;&lt;p&gt;La liste et les menus appellent la touche Super (logo) &lt;i&gt;Méta&lt;/i&gt;, comme Qt la nomme ; la ligne de commande, les listes et le fichier de raccourcis l’appellent &lt;i&gt;Super&lt;/i&gt;. C’est une seule touche : Méta+L dans la liste est Super+L dans une liste ou un playbook, et la case du clavier dit &lt;b&gt;Super (Méta)&lt;/b&gt;. Les touches peuvent être tapées telles que la liste les montre dans toute langue de l’éditeur, Ctrl+Maj+Suppr aussi bien que Ctrl+Shift+Del.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -389,6 +408,10 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination</source>
+        <translation>Enregistrement : appuyez sur la nouvelle combinaison</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapModel</name>
@@ -451,6 +474,36 @@
         <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Escape.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Insert.</extracomment>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Print Screen.</extracomment>
+        <translation>Impr</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Scroll Lock.</extracomment>
+        <translation>Défil</translation>
+    </message>
+    <message>
+        <source>Brk</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Pause (Break).</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ctl</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Control.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -468,6 +521,11 @@
         <source>Refresh</source>
         <extracomment>Asks the display again which keys other programs hold.</extracomment>
         <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Super (%1)</source>
+        <extracomment>The keyboard map&apos;s toggle of the Super (logo) key; %1 is Qt&apos;s name of it, Meta.</extracomment>
+        <translation>Super (%1)</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1600,37 @@ L’attribuer quand même ?</translation>
         <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
         <translation>&amp;Tout rétablir comme le système</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination; Escape twice to cancel</source>
+        <extracomment>Spoken by screen readers when the key recorder starts recording.</extracomment>
+        <translation>Enregistrement : appuyez sur la nouvelle combinaison ; deux fois Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>%1 assigned to %2</source>
+        <extracomment>Spoken by screen readers after a recording: %1 is the key, %2 the row&apos;s action.</extracomment>
+        <translation>%1 attribuée à %2</translation>
+    </message>
+    <message>
+        <source>%1 not assigned: it stays with %2</source>
+        <translation>%1 non attribuée : elle reste à %2</translation>
+    </message>
+    <message>
+        <source>%1 has no key now</source>
+        <translation>%1 n’a plus de touche</translation>
+    </message>
+    <message>
+        <source>%1 not assigned</source>
+        <translation>%1 non attribuée</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <extracomment>View menu: every group of the tree opened, or closed.</extracomment>
+        <translation>Tout dé&amp;plier</translation>
+    </message>
+    <message>
+        <source>C&amp;ollapse All</source>
+        <translation>Tout &amp;replier</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -1804,6 +1893,11 @@ L’attribuer quand même ?</translation>
         <source>Attention</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <extracomment>Spoken by screen readers for the command dialog&apos;s field.</extracomment>
+        <translation>Ligne de commande</translation>
+    </message>
 </context>
 <context>
     <name>SheetExportDialog</name>
@@ -2031,6 +2125,35 @@ L’attribuer quand même ?</translation>
     <message>
         <source>warning: the key %1 names no key a list can carry; left out</source>
         <translation>avertissement : la touche %1 ne nomme aucune touche qu’une liste puisse porter ; laissée de côté</translation>
+    </message>
+    <message>
+        <source>Usage: zem-hotkeys list [--json] [FILE]
+       zem-hotkeys check [--json] [--display] [FILE...]
+       zem-hotkeys export [--all] [FILE]
+       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]
+       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]
+       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]
+       zem-hotkeys apply [FILE]
+       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf
+       zem-hotkeys --help | --version
+WRITING-OPTIONS: --dry-run, --diff, --json
+</source>
+        <extracomment>The command line&apos;s usage: translate &quot;Usage:&quot; and the words in capitals (FILE, KEY...), keep the commands and options as they are.</extracomment>
+        <translation>Utilisation : zem-hotkeys list [--json] [FICHIER]
+              zem-hotkeys check [--json] [--display] [FICHIER...]
+              zem-hotkeys export [--all] [FICHIER]
+              zem-hotkeys set TOUCHE CIBLE [--file FICHIER] [--force] [OPTIONS-D-ÉCRITURE]
+              zem-hotkeys unset TOUCHE [--file FICHIER] [OPTIONS-D-ÉCRITURE]
+              zem-hotkeys disable TOUCHE [--file FICHIER] [OPTIONS-D-ÉCRITURE]
+              zem-hotkeys reset FONCTION|TOUCHE|--all [OPTIONS-D-ÉCRITURE]
+              zem-hotkeys apply-set LISTE.json|- [--exclusive] [--force] [OPTIONS-D-ÉCRITURE]
+              zem-hotkeys apply [FICHIER]
+              zem-hotkeys sheet [--layout CODES] [--modifiers JEU[,JEU...]] [FICHIER] SORTIE.svg|SORTIE.pdf
+              zem-hotkeys --help | --version
+OPTIONS-D-ÉCRITURE: --dry-run, --diff, --json
+</translation>
     </message>
 </context>
 <context>

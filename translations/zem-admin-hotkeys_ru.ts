@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>BindingTree</name>
+    <message>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>предупреждение: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Assign %1 to %2</source>
@@ -132,6 +143,10 @@
             <numerusform>%n изменено</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
 </context>
 <context>
     <name>Handbook</name>
@@ -186,6 +201,10 @@
     <message>
         <source>&lt;h3&gt;Your own changes, and moving them&lt;/h3&gt;&lt;p&gt;Type &lt;tt&gt;is:changed&lt;/tt&gt; into the filter field to see the rows that differ from the system hotkeys file (the status bar counts them), or &lt;tt&gt;is:user&lt;/tt&gt; for those your own file binds. &lt;b&gt;Review Changes&lt;/b&gt; shows what Save would write, key by key and, behind &lt;b&gt;Show the changes to the file&lt;/b&gt;, line by line; the question whether to save offers it too. &lt;b&gt;Export Bindings&lt;/b&gt; writes your changes (or every binding) as a list, and &lt;b&gt;Import Bindings&lt;/b&gt; reads such a list or another hotkeys file: before anything changes, each line says what it would do (new, already so, replaces a binding it names, conflicts with another line of the list, refused and why), and only the lines checked are imported, as one step that Undo takes back. &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; and &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; do the same from a shell.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert All to System&lt;/b&gt; (Edit menu) takes every binding out of your own file as one step you can undo; its comments and other sections stay, and nothing is written until you save. &lt;b&gt;Restore&lt;/b&gt; (File menu) is another thing: it replaces the whole file with a copy of the system one at once, keeping the old file as keyshortcutrc~. &lt;b&gt;Revert to System Binding&lt;/b&gt; does it for the selected row alone.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Ваши собственные изменения и их перенос&lt;/h3&gt;&lt;p&gt;Введите &lt;tt&gt;is:changed&lt;/tt&gt; в поле фильтра, чтобы увидеть строки, отличающиеся от системного файла сочетаний (строка состояния их считает), или &lt;tt&gt;is:user&lt;/tt&gt; — строки вашего собственного файла. &lt;b&gt;Просмотр изменений&lt;/b&gt; показывает, что запишет «Сохранить»: по клавишам и, за флажком &lt;b&gt;Показать изменения файла&lt;/b&gt;, по строкам; вопрос о сохранении тоже это предлагает. &lt;b&gt;Экспорт сочетаний&lt;/b&gt; записывает ваши изменения (или все сочетания) списком, а &lt;b&gt;Импорт сочетаний&lt;/b&gt; читает такой список или другой файл сочетаний: прежде чем что-либо изменится, каждая строка говорит, что она сделает (новое, уже так, заменяет названное сочетание, конфликтует с другой строкой списка, отклонено и почему), и импортируются только отмеченные строки — одним шагом, который отменяет «Отменить». &lt;tt&gt;zem-hotkeys export&lt;/tt&gt; и &lt;tt&gt;zem-hotkeys apply-set --exclusive&lt;/tt&gt; делают то же из оболочки.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Вернуть всё к системным&lt;/b&gt; (меню «Правка») убирает все сочетания из вашего файла одним шагом, который можно отменить; комментарии и другие разделы остаются, и ничего не записывается до сохранения. &lt;b&gt;Восстановить&lt;/b&gt; (меню «Файл») — другое: оно сразу заменяет весь файл копией системного, сохраняя старый как keyshortcutrc~. &lt;b&gt;Вернуть системное сочетание&lt;/b&gt; делает это только для выбранной строки.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Meta and Super&lt;/h3&gt;&lt;p&gt;The tree and the menus call the Super (logo) key &lt;i&gt;Meta&lt;/i&gt;, as Qt names it; the command line, lists and the hotkeys file call it &lt;i&gt;Super&lt;/i&gt;. They are one key: Meta+L in the tree is Super+L in a list or a playbook, and the keyboard map&apos;s toggle says &lt;b&gt;Super (Meta)&lt;/b&gt;. Keys may be typed as the tree shows them in any language the editor speaks, Strg+Alt+Entf as well as Ctrl+Alt+Del.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Meta и Super&lt;/h3&gt;&lt;p&gt;Список и меню называют клавишу Super (с логотипом) &lt;i&gt;Meta&lt;/i&gt;, как её называет Qt; командная строка, списки и файл сочетаний называют её &lt;i&gt;Super&lt;/i&gt;. Это одна клавиша: Meta+L в списке — это Super+L в списке или плейбуке, а переключатель клавиатуры говорит &lt;b&gt;Super (Meta)&lt;/b&gt;. Сочетания можно вводить так, как их показывает список на любом языке редактора.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -391,6 +410,10 @@
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination</source>
+        <translation>Запись: нажмите новое сочетание</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapModel</name>
@@ -453,6 +476,36 @@
         <extracomment>Find key&apos;s answer: the combination, then what is known of it, parted by semicolons.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Escape.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Insert.</extracomment>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Prt</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Print Screen.</extracomment>
+        <translation>Prt</translation>
+    </message>
+    <message>
+        <source>Scr</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Scroll Lock.</extracomment>
+        <translation>Scr</translation>
+    </message>
+    <message>
+        <source>Brk</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Pause (Break).</extracomment>
+        <translation>Brk</translation>
+    </message>
+    <message>
+        <source>Ctl</source>
+        <extracomment>A key cap of the keyboard map, where room is short: Control.</extracomment>
+        <translation>Ctl</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardMapPart</name>
@@ -470,6 +523,11 @@
         <source>Refresh</source>
         <extracomment>Asks the display again which keys other programs hold.</extracomment>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Super (%1)</source>
+        <extracomment>The keyboard map&apos;s toggle of the Super (logo) key; %1 is Qt&apos;s name of it, Meta.</extracomment>
+        <translation>Super (%1)</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1603,37 @@ Assign it all the same?</source>
         <extracomment>Edit menu: every binding of the user&apos;s own file goes.</extracomment>
         <translation>Вернуть &amp;всё к системным</translation>
     </message>
+    <message>
+        <source>Recording: press the new combination; Escape twice to cancel</source>
+        <extracomment>Spoken by screen readers when the key recorder starts recording.</extracomment>
+        <translation>Запись: нажмите новое сочетание; дважды Esc — отмена</translation>
+    </message>
+    <message>
+        <source>%1 assigned to %2</source>
+        <extracomment>Spoken by screen readers after a recording: %1 is the key, %2 the row&apos;s action.</extracomment>
+        <translation>%1 назначено для «%2»</translation>
+    </message>
+    <message>
+        <source>%1 not assigned: it stays with %2</source>
+        <translation>%1 не назначено: остаётся у «%2»</translation>
+    </message>
+    <message>
+        <source>%1 has no key now</source>
+        <translation>у «%1» теперь нет клавиши</translation>
+    </message>
+    <message>
+        <source>%1 not assigned</source>
+        <translation>%1 не назначено</translation>
+    </message>
+    <message>
+        <source>&amp;Expand All</source>
+        <extracomment>View menu: every group of the tree opened, or closed.</extracomment>
+        <translation>&amp;Развернуть всё</translation>
+    </message>
+    <message>
+        <source>C&amp;ollapse All</source>
+        <translation>&amp;Свернуть всё</translation>
+    </message>
 </context>
 <context>
     <name>ListCommands</name>
@@ -1810,6 +1899,11 @@ Assign it all the same?</source>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
+    <message>
+        <source>Command line</source>
+        <extracomment>Spoken by screen readers for the command dialog&apos;s field.</extracomment>
+        <translation>Командная строка</translation>
+    </message>
 </context>
 <context>
     <name>SheetExportDialog</name>
@@ -2038,6 +2132,35 @@ Assign it all the same?</source>
     <message>
         <source>warning: the key %1 names no key a list can carry; left out</source>
         <translation>предупреждение: клавиша %1 не может быть записана в список; пропущена</translation>
+    </message>
+    <message>
+        <source>Usage: zem-hotkeys list [--json] [FILE]
+       zem-hotkeys check [--json] [--display] [FILE...]
+       zem-hotkeys export [--all] [FILE]
+       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]
+       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]
+       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]
+       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]
+       zem-hotkeys apply [FILE]
+       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] OUT.svg|OUT.pdf
+       zem-hotkeys --help | --version
+WRITING-OPTIONS: --dry-run, --diff, --json
+</source>
+        <extracomment>The command line&apos;s usage: translate &quot;Usage:&quot; and the words in capitals (FILE, KEY...), keep the commands and options as they are.</extracomment>
+        <translation>Использование: zem-hotkeys list [--json] [ФАЙЛ]
+               zem-hotkeys check [--json] [--display] [ФАЙЛ...]
+               zem-hotkeys export [--all] [ФАЙЛ]
+               zem-hotkeys set КЛАВИША ЦЕЛЬ [--file ФАЙЛ] [--force] [ПАРАМЕТРЫ-ЗАПИСИ]
+               zem-hotkeys unset КЛАВИША [--file ФАЙЛ] [ПАРАМЕТРЫ-ЗАПИСИ]
+               zem-hotkeys disable КЛАВИША [--file ФАЙЛ] [ПАРАМЕТРЫ-ЗАПИСИ]
+               zem-hotkeys reset ФУНКЦИЯ|КЛАВИША|--all [ПАРАМЕТРЫ-ЗАПИСИ]
+               zem-hotkeys apply-set СПИСОК.json|- [--exclusive] [--force] [ПАРАМЕТРЫ-ЗАПИСИ]
+               zem-hotkeys apply [ФАЙЛ]
+               zem-hotkeys sheet [--layout КОДЫ] [--modifiers НАБОР[,НАБОР...]] [ФАЙЛ] ВЫХОД.svg|ВЫХОД.pdf
+               zem-hotkeys --help | --version
+ПАРАМЕТРЫ-ЗАПИСИ: --dry-run, --diff, --json
+</translation>
     </message>
 </context>
 <context>

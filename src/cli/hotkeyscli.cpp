@@ -30,19 +30,20 @@ QString usage()
 {
     //: The command line's usage: translate "Usage:" and the words in capitals (FILE, KEY...), keep
     //: the commands and options as they are.
-    return ZemHotkeys::tr("Usage: zem-hotkeys list [--json] [FILE]\n"
-                          "       zem-hotkeys check [--json] [--display] [FILE...]\n"
-                          "       zem-hotkeys export [--all] [FILE]\n"
-                          "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
-                          "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
-                          "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
-                          "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
-                          "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
-                          "       zem-hotkeys apply [FILE]\n"
-                          "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] "
-                          "OUT.svg|OUT.pdf\n"
-                          "       zem-hotkeys --help | --version\n"
-                          "WRITING-OPTIONS: --dry-run, --diff, --json\n");
+    return ZemHotkeys::tr(
+        "Usage: zem-hotkeys list [--json] [FILE]\n"
+        "       zem-hotkeys check [--json] [--display] [FILE...]\n"
+        "       zem-hotkeys export [--all] [FILE]\n"
+        "       zem-hotkeys set KEY TARGET [--file FILE] [--force] [WRITING-OPTIONS]\n"
+        "       zem-hotkeys unset KEY [--file FILE] [WRITING-OPTIONS]\n"
+        "       zem-hotkeys disable KEY [--file FILE] [WRITING-OPTIONS]\n"
+        "       zem-hotkeys reset FUNCTION|KEY|--all [WRITING-OPTIONS]\n"
+        "       zem-hotkeys apply-set LIST.json|- [--exclusive] [--force] [WRITING-OPTIONS]\n"
+        "       zem-hotkeys apply [FILE]\n"
+        "       zem-hotkeys sheet [--layout CODES] [--modifiers SET[,SET...]] [FILE] "
+        "OUT.svg|OUT.pdf\n"
+        "       zem-hotkeys --help | --version\n"
+        "WRITING-OPTIONS: --dry-run, --diff, --json\n");
 }
 
 using Options = CliOptions;

@@ -5,6 +5,7 @@
 #include "zemkeyserver.h"
 #include "zemmodifiers.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeySequence>
 
@@ -124,21 +125,50 @@ bool typesCharacter(quint32 keysym)
 QString capSymbol(quint32 keysym)
 {
     static const QHash<quint32, QString> symbols{
-        {XKB_KEY_BackSpace, QStringLiteral("⌫")},    {XKB_KEY_Tab, QStringLiteral("⇥")},
-        {XKB_KEY_ISO_Left_Tab, QStringLiteral("⇤")}, {XKB_KEY_Return, QStringLiteral("⏎")},
-        {XKB_KEY_KP_Enter, QStringLiteral("⏎")},     {XKB_KEY_Caps_Lock, QStringLiteral("⇪")},
-        {XKB_KEY_Shift_L, QStringLiteral("⇧")},      {XKB_KEY_Shift_R, QStringLiteral("⇧")},
-        {XKB_KEY_Super_L, QStringLiteral("❖")},      {XKB_KEY_Super_R, QStringLiteral("❖")},
-        {XKB_KEY_Menu, QStringLiteral("☰")},         {XKB_KEY_space, QStringLiteral("␣")},
-        {XKB_KEY_Delete, QStringLiteral("⌦")},       {XKB_KEY_Home, QStringLiteral("⇱")},
-        {XKB_KEY_End, QStringLiteral("⇲")},          {XKB_KEY_Prior, QStringLiteral("⇞")},
-        {XKB_KEY_Next, QStringLiteral("⇟")},         {XKB_KEY_Num_Lock, QStringLiteral("⇭")},
-        {XKB_KEY_Escape, QStringLiteral("Esc")},     {XKB_KEY_Insert, QStringLiteral("Ins")},
-        {XKB_KEY_Print, QStringLiteral("Prt")},      {XKB_KEY_Scroll_Lock, QStringLiteral("Scr")},
-        {XKB_KEY_Pause, QStringLiteral("Brk")},      {XKB_KEY_Control_L, QStringLiteral("Ctl")},
-        {XKB_KEY_Control_R, QStringLiteral("Ctl")},  {XKB_KEY_ISO_Level3_Shift, QStringLiteral("AltGr")},
+        {XKB_KEY_BackSpace, QStringLiteral("⌫")},
+        {XKB_KEY_Tab, QStringLiteral("⇥")},
+        {XKB_KEY_ISO_Left_Tab, QStringLiteral("⇤")},
+        {XKB_KEY_Return, QStringLiteral("⏎")},
+        {XKB_KEY_KP_Enter, QStringLiteral("⏎")},
+        {XKB_KEY_Caps_Lock, QStringLiteral("⇪")},
+        {XKB_KEY_Shift_L, QStringLiteral("⇧")},
+        {XKB_KEY_Shift_R, QStringLiteral("⇧")},
+        {XKB_KEY_Super_L, QStringLiteral("❖")},
+        {XKB_KEY_Super_R, QStringLiteral("❖")},
+        {XKB_KEY_Menu, QStringLiteral("☰")},
+        {XKB_KEY_space, QStringLiteral("␣")},
+        {XKB_KEY_Delete, QStringLiteral("⌦")},
+        {XKB_KEY_Home, QStringLiteral("⇱")},
+        {XKB_KEY_End, QStringLiteral("⇲")},
+        {XKB_KEY_Prior, QStringLiteral("⇞")},
+        {XKB_KEY_Next, QStringLiteral("⇟")},
+        {XKB_KEY_Num_Lock, QStringLiteral("⇭")},
+        {XKB_KEY_ISO_Level3_Shift, QStringLiteral("AltGr")},
     };
-    return symbols.value(keysym);
+    // Keys a keyboard prints a word on, shortened as keyboards of the language print it.
+    switch (keysym) {
+    case XKB_KEY_Escape:
+        //: A key cap of the keyboard map, where room is short: Escape.
+        return QCoreApplication::translate("KeyboardMapModel", "Esc");
+    case XKB_KEY_Insert:
+        //: A key cap of the keyboard map, where room is short: Insert.
+        return QCoreApplication::translate("KeyboardMapModel", "Ins");
+    case XKB_KEY_Print:
+        //: A key cap of the keyboard map, where room is short: Print Screen.
+        return QCoreApplication::translate("KeyboardMapModel", "Prt");
+    case XKB_KEY_Scroll_Lock:
+        //: A key cap of the keyboard map, where room is short: Scroll Lock.
+        return QCoreApplication::translate("KeyboardMapModel", "Scr");
+    case XKB_KEY_Pause:
+        //: A key cap of the keyboard map, where room is short: Pause (Break).
+        return QCoreApplication::translate("KeyboardMapModel", "Brk");
+    case XKB_KEY_Control_L:
+    case XKB_KEY_Control_R:
+        //: A key cap of the keyboard map, where room is short: Control.
+        return QCoreApplication::translate("KeyboardMapModel", "Ctl");
+    default:
+        return symbols.value(keysym);
+    }
 }
 
 // A named key in the locale's words, as the tree names keys ("Pos1" in German); the arrows as

@@ -90,6 +90,12 @@ QStringList Handbook::editingText()
                "bound key to select its row, or select a row and click a free key to give it that "
                "combination (a key another program holds is given after a warning). The arrow keys move "
                "over the keyboard, and Enter or Space clicks.</p>"),
+            tr("<h3>Meta and Super</h3>"
+               "<p>The tree and the menus call the Super (logo) key <i>Meta</i>, as Qt names it; the "
+               "command line, lists and the hotkeys file call it <i>Super</i>. They are one key: Meta+L "
+               "in the tree is Super+L in a list or a playbook, and the keyboard map's toggle says "
+               "<b>Super (Meta)</b>. Keys may be typed as the tree shows them in any language the "
+               "editor speaks, Strg+Alt+Entf as well as Ctrl+Alt+Del.</p>"),
             tr("<h3>Several layouts</h3>"
                "<p>Where you type in more than one layout (English and Russian, say), the keyboard shows "
                "the one you type in now and follows each switch; the list above it shows another until "

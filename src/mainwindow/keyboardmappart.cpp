@@ -57,7 +57,12 @@ void KeyboardMapPart::build()
     connect(groups, QOverload<int>::of(&QComboBox::activated), this, &KeyboardMapPart::chooseGroup);
     controls->addWidget(groups);
     for (const ZemModifierName& modifier : zemModifierNames) {
-        auto* toggle = new QCheckBox(modifiersInWords(modifier.bit), contents);
+        // Qt calls the Super (logo) key Meta, as the tree shows it: the toggle says it is one key.
+        //: The keyboard map's toggle of the Super (logo) key; %1 is Qt's name of it, Meta.
+        auto* toggle =
+            new QCheckBox(modifier.bit == ZemSuper ? tr("Super (%1)").arg(modifiersInWords(ZemSuper))
+                                                   : modifiersInWords(modifier.bit),
+                          contents);
         toggle->setObjectName(QStringLiteral("modifier") + QLatin1String(modifier.name));
         toggle->setProperty("modifier", int(modifier.bit));
         connect(toggle, &QCheckBox::toggled, this, [this] {
