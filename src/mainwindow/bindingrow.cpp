@@ -15,7 +15,8 @@
 
 namespace {
 
-// The focus entering the tree lands on its current row, the first when there is none: Qt tells
+// The focus entering the tree lands on its current row (the one chosen, else the first, when
+// there is none): Qt tells
 // a screen reader of the row only when the current row changes, and otherwise the tree alone
 // would be heard. Setting the row current again, selection untouched, tells it.
 class CurrentRowFocus : public QObject
@@ -28,10 +29,23 @@ public:
         if (event->type() != QEvent::FocusIn || !tree->model()->rowCount())
             return false;
         QItemSelectionModel* selection = tree->selectionModel();
+        // The current row, else the row chosen (a screen reader selects one without making it
+        // current), else the first.
+        const QModelIndexList chosen = selection->selectedRows();
         const QModelIndex current = tree->currentIndex();
-        const QModelIndex row = current.isValid() ? current : tree->model()->index(0, 0);
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+        const QModelIndex row = current.isValid()  ? current
+                                : chosen.isEmpty() ? tree->model()->index(0, 0)
+                                                   : chosen.first();
+        // Told once Qt has told of the tree itself, which it does after the focus arrived.
+        QMetaObject::invokeMethod(
+            this,
+            [selection, row = QPersistentModelIndex(row)] {
+                if (!row.isValid())
+                    return;
+                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

@@ -5,6 +5,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 NAMED_ROLES = {"push button", "toggle button", "radio button", "check box", "text", "menu item",
                "tree", "tree table"}
@@ -90,9 +91,23 @@ def find(role, name=None, starts=None):
     return None
 
 
+def pump(done, seconds=3):
+    """Lets events from the editor arrive until `done` holds."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline and not done():
+        context.iteration(False)
+        time.sleep(0.02)
+
+
 def journey():
     """Find a row by the filter, record a key for it and hear each step; read a problem row."""
     problems = []
+    # What a screen reader hears of the focus, listened to from the start: a listener takes a
+    # moment to reach the editor.
+    heard = []
+    listener = lambda event: heard.append(event.source.name) if event.detail1 else None
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
     field = find("text", "Filter")
     field.queryEditableText().setTextContents("close a window")
     cell = wait_for(lambda: find("table cell", starts="close a window"))
@@ -117,6 +132,18 @@ def journey():
         problems.append(f"after the combination the recorder says '{recorder.name}'")
     if not wait_for(lambda: find("table cell", "close a window (recommend), Ctrl+Alt+B")):
         problems.append("the row's name does not give its new key")
+    # Back into the tree from the field, the event a screen reader follows names the current row,
+    # not the tree alone. Without a window manager the window is given the input focus by hand.
+    subprocess.run(["xdotool", "search", "--name", "^Zem hotkeys editor", "windowfocus", "--sync"],
+                   check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    field.queryComponent().grabFocus()
+    pump(lambda: heard and heard[-1] == "Filter")
+    # Tab, past Find key, into the tree.
+    subprocess.run(["xdotool", "key", "Tab", "Tab"], check=True)
+    pump(lambda: heard and heard[-1] not in ("Filter", "Find key"))
+    pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+    if not heard or not heard[-1].startswith("close a window"):
+        problems.append(f"entering the tree, the focus events name {heard}")
     field.queryEditableText().setTextContents("is:problem")
     sick = wait_for(lambda: find("table cell", starts="no-such-program-here"))
     wanted = 'warning: the program of "no-such-program-here" is not installed'
