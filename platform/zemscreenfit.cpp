@@ -45,7 +45,11 @@ private:
     {
         const QRect room = roomOn(dock);
         dock->setFloating(true);
-        const QSize size = dock->sizeHint().expandedTo(dock->minimumSizeHint()).boundedTo(room.size());
+        // As wide as the window it was docked in, where its hint is narrower: what it draws is
+        // laid out for that width.
+        QSize wanted = dock->sizeHint().expandedTo(dock->minimumSizeHint());
+        wanted.setWidth(qMax(wanted.width(), tree->window()->width()));
+        const QSize size = wanted.boundedTo(room.size());
         dock->resize(size);
         dock->move(room.left() + (room.width() - size.width()) / 2, room.bottom() + 1 - size.height());
     }
