@@ -2,18 +2,13 @@
 
 #include "bindinglist.h"
 #include "filechange.h"
-#include "functioncatalogue.h"
-#include "hotkeyscheck.h"
 #include "hotkeysfile.h"
-#include "hotkeyslines.h"
 #include "hotkeysmodel.h"
-#include "keyforms.h"
 
 #include <QFile>
-#include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
