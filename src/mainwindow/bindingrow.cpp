@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -26,8 +27,21 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn || !tree->model()->rowCount())
+        // A click makes the row it lands on current, and so tells of it, by itself.
+        if (event->type() != QEvent::FocusIn ||
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             return false;
+        // Told once Qt has told of the tree itself, which it does after the focus arrived; the
+        // row is the one current then.
+        QMetaObject::invokeMethod(this, &CurrentRowFocus::tellRow, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void tellRow()
+    {
+        if (!tree->hasFocus() || !tree->model()->rowCount())
+            return;
         QItemSelectionModel* selection = tree->selectionModel();
         // The current row, else the row chosen (a screen reader selects one without making it
         // current), else the first.
@@ -36,17 +50,8 @@ public:
         const QModelIndex row = current.isValid()  ? current
                                 : chosen.isEmpty() ? tree->model()->index(0, 0)
                                                    : chosen.first();
-        // Told once Qt has told of the tree itself, which it does after the focus arrived.
-        QMetaObject::invokeMethod(
-            this,
-            [selection, row = QPersistentModelIndex(row)] {
-                if (!row.isValid())
-                    return;
-                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-                selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
-            },
-            Qt::QueuedConnection);
-        return false;
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
     }
 
 private:

@@ -78,6 +78,7 @@ private slots:
     void init();
     void selectionShowsTheRow_data();
     void selectionShowsTheRow();
+    void clickIntoTheTree();
     void refusedRecording();
     void recorderRules_data();
     void recorderRules();
@@ -240,6 +241,23 @@ void TestMainWindow::selectionShowsTheRow()
     QCOMPARE(KeysConfForm::itemKey(row(rowName)), QStringLiteral("Ctrl+Alt+J"));
     QCOMPARE(keyWidget()->findChild<QPushButton*>("recordButton")->accessibleName(),
              QStringLiteral("Ctrl+Alt+J assigned to ") + row(rowName)->text(0));
+}
+
+void TestMainWindow::clickIntoTheTree()
+{
+    // Entering the tree by a click, the row clicked stays current: the row told to a screen
+    // reader on entering is the one current once the click is done.
+    auto* tree = form->findChild<QTreeWidget*>();
+    select(QStringLiteral("ZEMWM_LOCK"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setFocus();
+    QTreeWidgetItem* other = row(QStringLiteral("cmd:xclock"));
+    tree->scrollToItem(other);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+    QTRY_VERIFY(tree->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(tree->currentItem(), other);
 }
 
 void TestMainWindow::refusedRecording()
