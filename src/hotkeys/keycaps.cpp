@@ -173,22 +173,12 @@ QString capSymbol(quint32 keysym)
 
 // A named key in the locale's words, as the tree names keys ("Pos1" in German); the arrows as
 // arrows in every language.
-QString capName(quint32 keysym)
+namespace {
+
+// The keys of the drawn keyboard by Qt's key codes for them (the left and right ones alike); 0
+// for others.
+int qtKeyOfCap(quint32 keysym)
 {
-    switch (keysym) {
-    case XKB_KEY_Left:
-        return QStringLiteral("←");
-    case XKB_KEY_Right:
-        return QStringLiteral("→");
-    case XKB_KEY_Up:
-        return QStringLiteral("↑");
-    case XKB_KEY_Down:
-        return QStringLiteral("↓");
-    default:
-        break;
-    }
-    // The keys of the drawn keyboard by Qt's names for them (the left and right ones alike);
-    // others as the key server knows them.
     static const QHash<quint32, int> named{
         {XKB_KEY_Escape, Qt::Key_Escape},
         {XKB_KEY_Tab, Qt::Key_Tab},
@@ -220,7 +210,27 @@ QString capName(quint32 keysym)
         {XKB_KEY_Next, Qt::Key_PageDown},
         {XKB_KEY_Num_Lock, Qt::Key_NumLock},
     };
-    int keyQt = named.value(keysym);
+    return named.value(keysym);
+}
+
+} // namespace
+
+QString capName(quint32 keysym)
+{
+    switch (keysym) {
+    case XKB_KEY_Left:
+        return QStringLiteral("←");
+    case XKB_KEY_Right:
+        return QStringLiteral("→");
+    case XKB_KEY_Up:
+        return QStringLiteral("↑");
+    case XKB_KEY_Down:
+        return QStringLiteral("↓");
+    default:
+        break;
+    }
+    // By Qt's name for it where Qt names it, else as the key server knows it.
+    int keyQt = qtKeyOfCap(keysym);
     // A modifier key is named as its modifier is.
     const QHash<int, int> modifierOf{{Qt::Key_Shift, ZemShift},
                                      {Qt::Key_Control, ZemCtrl},

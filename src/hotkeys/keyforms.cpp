@@ -57,6 +57,34 @@ quint32 keysymOfTyped(const QString& name, bool keypad)
     return ZemKeyServer::keysymOfKeyQt(key | (keypad ? int(Qt::KeypadModifier) : 0));
 }
 
+// The modifiers of the part of a typed key before the key itself, parted by + or |; false when
+// a word names none.
+bool readModifiers(const QString& part, int* modifiers, bool* keypad)
+{
+    // Not split by a regular expression: making one for each key read was most of the time a
+    // list of thousands of keys took.
+    for (const QString& word :
+         QString(part).replace(QLatin1Char('|'), QLatin1Char('+')).split(QLatin1Char('+'))) {
+        // A modifier as the window shows it in another language ("Strg") is the same one.
+        const QString english = englishKeyName(word);
+        const QByteArray folded =
+            (english.isEmpty() || zemModifierOfName(word.trimmed().toLatin1()) ? word.trimmed() : english)
+                .toLatin1()
+                .toLower();
+        if (folded == "none")
+            continue;
+        if (folded == "num" || folded == "keypad") {
+            *keypad = true;
+            continue;
+        }
+        const int bit = zemModifierOfName(folded);
+        if (!bit)
+            return false;
+        *modifiers |= bit;
+    }
+    return true;
+}
+
 } // namespace
 
 QString toFileKey(const QString& keyString)
@@ -170,36 +198,8 @@ QByteArray fileKeyFromTyped(const QString& text)
 
     int modifiers = 0;
     bool keypad = false;
-    if (!modifierPart.isEmpty()) {
-        // Split by hand: a regular expression made for each call was most of the time a list of
-        // thousands of keys took to read.
-        QStringList words;
-        int from = 0;
-        for (int i = 0; i <= modifierPart.size(); ++i) {
-            if (i == modifierPart.size() || isSeparator(modifierPart.at(i))) {
-                words << modifierPart.mid(from, i - from);
-                from = i + 1;
-            }
-        }
-        for (const QString& word : qAsConst(words)) {
-            // A modifier as the window shows it in another language ("Strg") is the same one.
-            const QString english = englishKeyName(word);
-            const QByteArray folded =
-                (english.isEmpty() || zemModifierOfName(word.trimmed().toLatin1()) ? word.trimmed() : english)
-                    .toLatin1()
-                    .toLower();
-            if (folded == "none")
-                continue;
-            if (folded == "num" || folded == "keypad") {
-                keypad = true;
-                continue;
-            }
-            const int bit = zemModifierOfName(folded);
-            if (!bit)
-                return QByteArray();
-            modifiers |= bit;
-        }
-    }
+    if (!modifierPart.isEmpty() && !readModifiers(modifierPart, &modifiers, &keypad))
+        return QByteArray();
     // A key is read by its own names first, then as the window shows it in another language.
     quint32 keysym = keysymOfTyped(keyName, keypad);
     if (!keysym && !englishKeyName(keyName).isEmpty())

@@ -115,21 +115,14 @@ void KeysConfForm::createMenus()
     toolBar = menus->toolBar;
 }
 
-void KeysConfForm::connectParts()
+void KeysConfForm::connectActions()
 {
-    // The order matters: a recorded key marks the document modified before it is assigned.
     connect(fileNewAction, &QAction::triggered, this, &KeysConfForm::fileNew);
     connect(fileOpenAction, &QAction::triggered, this, &KeysConfForm::fileOpen);
     connect(fileRestoreAction, &QAction::triggered, this, &KeysConfForm::fileRestore);
     connect(fileSaveAction, &QAction::triggered, this, &KeysConfForm::fileSave);
     connect(fileSaveAsAction, &QAction::triggered, this, &KeysConfForm::fileSaveAs);
     connect(fileExitAction, &QAction::triggered, this, &KeysConfForm::fileClose);
-    connect(noKeyRadio, &QRadioButton::clicked, this, &KeysConfForm::opt_nokeys_checked);
-    connect(keysTree, &QTreeWidget::itemDoubleClicked, this, &KeysConfForm::itemDoubleClicked);
-    connect(keysTree, &QTreeWidget::itemSelectionChanged, this, &KeysConfForm::itemSelectionChanged);
-    connect(customKeyRadio, &QRadioButton::clicked, this, &KeysConfForm::opt_customkey_checked);
-    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::fileChanged);
-    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::capturedKey);
     connect(deleteCommandAction, &QAction::triggered, this, &KeysConfForm::deleteCommand);
     connect(editCommandAction, &QAction::triggered, this, &KeysConfForm::editCommand);
     connect(newCommandAction, &QAction::triggered, this, &KeysConfForm::newCommand);
@@ -141,11 +134,23 @@ void KeysConfForm::connectParts()
     connect(menus->importBindingsAction, &QAction::triggered, lists, &ListCommands::importBindings);
     connect(menus->reviewChangesAction, &QAction::triggered, files, &FileCommands::reviewChanges);
     connect(menus->revertAllAction, &QAction::triggered, lists, &ListCommands::revertAllToSystem);
+    connect(menus->expandAllAction, &QAction::triggered, keysTree, &QTreeView::expandAll);
+    connect(menus->collapseAllAction, &QAction::triggered, keysTree, &QTreeView::collapseAll);
+}
+
+void KeysConfForm::connectParts()
+{
+    connectActions();
+    // The order matters: a recorded key marks the document modified before it is assigned.
+    connect(noKeyRadio, &QRadioButton::clicked, this, &KeysConfForm::opt_nokeys_checked);
+    connect(keysTree, &QTreeWidget::itemDoubleClicked, this, &KeysConfForm::itemDoubleClicked);
+    connect(keysTree, &QTreeWidget::itemSelectionChanged, this, &KeysConfForm::itemSelectionChanged);
+    connect(customKeyRadio, &QRadioButton::clicked, this, &KeysConfForm::opt_customkey_checked);
+    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::fileChanged);
+    connect(keyWidget, &KKeySequenceWidget::keySequenceChanged, this, &KeysConfForm::capturedKey);
     connect(lists, &ListCommands::told, this, &KeysConfForm::tell);
     // What an action said holds until the next edit (or its undoing), at most ten seconds.
     connect(doc->undoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
-    connect(menus->expandAllAction, &QAction::triggered, keysTree, &QTreeView::expandAll);
-    connect(menus->collapseAllAction, &QAction::triggered, keysTree, &QTreeView::collapseAll);
 
     // The class-wide state follows its owners, each name in one slot.
     connect(doc, &BindingsDocument::stateChanged, this, &KeysConfForm::fileChanged);

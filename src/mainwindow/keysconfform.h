@@ -103,6 +103,8 @@ private:
     void createParts();
     void createMenus();
     void connectParts();
+    // The menus' and tool bar's actions to what they do.
+    void connectActions();
     // The tree follows every change of the bindings, with the row it is about made current.
     void followBindings(const HotkeysModel& before, BindingId focus);
     void bindingsLoaded();
