@@ -96,9 +96,7 @@ int FileChange::finish(const QByteArray& after, const QString& done, const QStri
             : QByteArray();
     // Standard output holds only what scripts read: the diff, or the JSON object.
     if (options.json) {
-        QJsonObject result = extra;
-        result.insert(QStringLiteral("changed"), changed);
-        result.insert(QStringLiteral("path"), filePath);
+        QJsonObject result = answer(changed);
         if (showDiff)
             result.insert(QStringLiteral("diff"), QString::fromLocal8Bit(diff));
         out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
@@ -115,13 +113,18 @@ int FileChange::finish(const QByteArray& after, const QString& done, const QStri
     return 0;
 }
 
+QJsonObject FileChange::answer(bool changed) const
+{
+    QJsonObject result = extra;
+    result.insert(QStringLiteral("changed"), changed);
+    result.insert(QStringLiteral("path"), filePath);
+    return result;
+}
+
 int FileChange::refuse(int status)
 {
     if (options.json) {
-        QJsonObject result = extra;
-        result.insert(QStringLiteral("changed"), false);
-        result.insert(QStringLiteral("path"), filePath);
-        out << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+        out << QJsonDocument(answer(false)).toJson(QJsonDocument::Compact) << '\n';
     }
     return status;
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void printDiff(const QByteArray& diff);
+    // The JSON object's fields every answer has, with those added.
+    QJsonObject answer(bool changed) const;
 
     const CliOptions& options;
     QTextStream& out;

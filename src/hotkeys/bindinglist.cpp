@@ -143,8 +143,20 @@ Planned against(const HotkeysModel& bindings, const QHash<BindingId, const Bindi
     return planned;
 }
 
-// Of several items for one key the later stays; refused items go.
-QVector<Item> applicable(const QVector<Item>& items)
+// The user's lines of the reset keys taken out, and the rest read again.
+void resetKeys(HotkeysModel& bindings, const QSet<KeyCombination>& keys, bool userFile,
+               const QByteArray& systemBytes)
+{
+    QByteArray bytes;
+    QString reason;
+    if (keys.isEmpty() || !bindings.toBytes(userFile, &bytes, &reason))
+        return;
+    bindings.loadBytes(withoutEntriesOfKeys(bytes, keys), systemBytes, userFile);
+}
+
+} // namespace
+
+QVector<BindingList::Item> BindingList::applicable(const QVector<Item>& items)
 {
     QVector<Item> kept;
     QHash<KeyCombination, int> seen;
@@ -165,19 +177,6 @@ QVector<Item> applicable(const QVector<Item>& items)
     }
     return kept;
 }
-
-// The user's lines of the reset keys taken out, and the rest read again.
-void resetKeys(HotkeysModel& bindings, const QSet<KeyCombination>& keys, bool userFile,
-               const QByteArray& systemBytes)
-{
-    QByteArray bytes;
-    QString reason;
-    if (keys.isEmpty() || !bindings.toBytes(userFile, &bytes, &reason))
-        return;
-    bindings.loadBytes(withoutEntriesOfKeys(bytes, keys), systemBytes, userFile);
-}
-
-} // namespace
 
 bool BindingList::fromJson(const QByteArray& json, QVector<Item>* items, QString* reason)
 {

@@ -59,6 +59,9 @@ public:
 
     // What each item would do to the bindings, all items taken together.
     static QVector<Planned> plan(const HotkeysModel& bindings, const QVector<Item>& items);
+    // The items that would be applied, in the list's order: refused ones left out, and of several
+    // for one key the later, in the place of the first.
+    static QVector<Item> applicable(const QVector<Item>& items);
     // Applies the items to the bindings in their order (of two for one key the later stays):
     // resets first, by taking the user's lines of their keys out of `userFileBytes` and reading
     // the result again over `systemBytes`. Refused items are passed over.

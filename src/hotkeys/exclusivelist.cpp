@@ -15,40 +15,12 @@ namespace {
 using Item = BindingList::Item;
 using State = BindingList::State;
 
-QHash<KeyCombination, BindingId> holders(const HotkeysModel& model)
-{
-    QHash<KeyCombination, BindingId> found;
-    for (const Binding* row : model.rows()) {
-        if (row->hasKey())
-            found.insert(row->key, row->id);
-    }
-    return found;
-}
-
 // What the entry of an item is to say, as the file says it.
 QByteArray valueOf(const Item& item)
 {
     if (item.state != State::Present)
         return "Disable";
     return item.target.toLocal8Bit();
-}
-
-// Of several items for one key, the later.
-QVector<Item> lastOfEachKey(const QVector<Item>& items)
-{
-    QVector<Item> kept;
-    QHash<KeyCombination, int> seen;
-    for (const Item& item : items) {
-        const int earlier = item.isKeyless() ? -1 : seen.value(item.key, -1);
-        if (earlier >= 0) {
-            kept[earlier] = item;
-            continue;
-        }
-        if (!item.isKeyless())
-            seen.insert(item.key, kept.size());
-        kept << item;
-    }
-    return kept;
 }
 
 // What the user's own file is to hold under --exclusive: the value of each key the list needs
@@ -65,14 +37,13 @@ QVector<Item> neededOverSystem(const QVector<Item>& items, const QByteArray& sys
 {
     HotkeysModel system;
     system.loadBytes(emptyHotkeysFile, systemBytes, true);
-    const QHash<KeyCombination, BindingId> systemHolders = holders(system);
     QStringList systemKeyless;
     for (const Binding& row : system.commands()) {
         if (!row.hasKey())
             systemKeyless << row.command;
     }
     QVector<Item> needed;
-    for (const Item& item : lastOfEachKey(items)) {
+    for (const Item& item : BindingList::applicable(items)) {
         if (item.isKeyless()) {
             if (!systemKeyless.removeOne(item.target)) {
                 wanted->keyless << item.target;
@@ -80,7 +51,7 @@ QVector<Item> neededOverSystem(const QVector<Item>& items, const QByteArray& sys
             }
             continue;
         }
-        const Binding* given = system.find(systemHolders.value(item.key));
+        const Binding* given = system.find(system.holderOf(item.key));
         const bool systemGivesIt =
             given && item.state == State::Present && BindingList::targetOf(*given) == item.target;
         const bool needsLine = (item.state == State::Disabled && !system.isDisabled(item.key)) ||
