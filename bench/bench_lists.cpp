@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const HotkeysModel& bindings = document.bindings();
-    const QByteArray systemBytes = bindings.systemFileAsRead()->bytes();
+    const QByteArray systemBytes = bindings.systemBytes();
     std::printf("%d + %d entries, %d rows\n", userEntries, systemEntries, int(bindings.rows().size()));
 
     QVector<double> changes, all, preview, review, counted;

@@ -174,10 +174,11 @@ int exportList(const Options& options, QTextStream& out, QTextStream& err)
         return Failed;
     HotkeysModel system;
     if (!options.all) {
-        QByteArray systemBytes;
+        // The user's own file was read merged with it; a file named alone was not.
+        QByteArray systemBytes = model.systemBytes();
         QString reason;
         const QString systemPath = systemHotkeysFilePath();
-        if (!readHotkeysFile(systemPath, &systemBytes, &reason) ||
+        if ((systemBytes.isEmpty() && !readHotkeysFile(systemPath, &systemBytes, &reason)) ||
             !system.loadBytes(emptyHotkeysFile, systemBytes, true)) {
             err << "zem-hotkeys: " << printableText(systemPath) << ": "
                 << (reason.isEmpty() ? ZemHotkeys::tr("no [ShortCutKeys] section") : reason) << '\n';

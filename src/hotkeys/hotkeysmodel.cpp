@@ -114,6 +114,11 @@ bool HotkeysModel::isDisabled(const KeyCombination& key) const
                                       [&](const DisabledKey& d) { return d.key == key; });
 }
 
+QByteArray HotkeysModel::systemBytes() const
+{
+    return systemBase ? systemBase->bytes() : QByteArray();
+}
+
 const QByteArray& HotkeysModel::readBytes() const
 {
     return base->bytes();

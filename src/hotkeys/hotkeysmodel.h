@@ -96,6 +96,8 @@ public:
     // with (null when it was not).
     const HotkeysEntries& fileAsRead() const { return *base; }
     const HotkeysEntries* systemFileAsRead() const { return systemBase.get(); }
+    // The system file's bytes as read; empty when the file was not merged with it.
+    QByteArray systemBytes() const;
 
     // The binding that holds the key; 0 when none. `except` is passed over.
     BindingId holderOf(const KeyCombination& key, BindingId except = 0) const;

@@ -2,7 +2,6 @@
 
 #include "bindingsdocument.h"
 #include "entryremoval.h"
-#include "hotkeysentries.h"
 #include "hotkeysfile.h"
 #include "importpreview.h"
 #include "safefile.h"
@@ -17,12 +16,6 @@ ListCommands::ListCommands(QWidget* questionParent, BindingsDocument* document,
                            std::function<QString(const QString&)> nameOf)
     : QObject(questionParent), parentWidget(questionParent), document(document), nameOf(std::move(nameOf))
 {
-}
-
-QByteArray ListCommands::systemBytes() const
-{
-    const HotkeysEntries* system = document->bindings().systemFileAsRead();
-    return system ? system->bytes() : QByteArray();
 }
 
 void ListCommands::exportBindings()
@@ -41,7 +34,7 @@ void ListCommands::exportBindings()
     if (path.isEmpty())
         return;
     HotkeysModel system;
-    system.loadBytes(emptyHotkeysFile, systemBytes(), true);
+    system.loadBytes(emptyHotkeysFile, document->bindings().systemBytes(), true);
     QStringList leftOut;
     int count = 0;
     const QByteArray list =
@@ -97,7 +90,7 @@ bool ListCommands::importFrom(const QString& path)
         return true;
     const QVector<BindingList::Item> chosen = preview.chosen();
     HotkeysModel after = now;
-    BindingList::apply(after, chosen, document->file()->isMerged(), systemBytes());
+    BindingList::apply(after, chosen, document->file()->isMerged(), document->bindings().systemBytes());
     QByteArray before;
     QByteArray changed;
     QString unused;
@@ -122,7 +115,7 @@ void ListCommands::revertAllToSystem()
     if (!document->file()->isMerged() || !now.toBytes(true, &bytes, &reason))
         return;
     HotkeysModel after;
-    if (!after.loadBytes(withoutEntries(bytes), systemBytes(), true))
+    if (!after.loadBytes(withoutEntries(bytes), document->bindings().systemBytes(), true))
         return;
     document->edit(tr("Revert All to System"), after, 0);
 }

@@ -38,7 +38,6 @@ signals:
 private:
     // The file's items, from a list or a hotkeys file; false, with the reason, when it is neither.
     static bool readItems(const QString& path, QVector<BindingList::Item>* items, QString* reason);
-    QByteArray systemBytes() const;
 
     QWidget* parentWidget;
     BindingsDocument* document;

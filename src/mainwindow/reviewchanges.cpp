@@ -4,7 +4,6 @@
 #include "bindingchanges.h"
 #include "bindingsdocument.h"
 #include "functioncatalogue.h"
-#include "hotkeysentries.h"
 #include "hotkeysfile.h"
 #include "unifieddiff.h"
 
@@ -106,8 +105,7 @@ void ReviewChanges::fill(const BindingsDocument* document)
     const HotkeysModel* known =
         path == document->file()->path() ? document->file()->bindingsOnDisk() : nullptr;
     HotkeysModel onDisk;
-    const QByteArray system =
-        merged && now.systemFileAsRead() ? now.systemFileAsRead()->bytes() : QByteArray();
+    const QByteArray system = merged ? now.systemBytes() : QByteArray();
     if (known || onDisk.loadBytes(before.isEmpty() ? QByteArray(emptyHotkeysFile) : before, system, merged)) {
         const QStringList functionTexts = catalogueFunctionTexts();
         for (const KeyChange& change : keyChanges(known ? *known : onDisk, now))
