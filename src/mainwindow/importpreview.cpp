@@ -114,6 +114,15 @@ QVector<BindingList::Item> ImportPreview::chosen() const
     return checked;
 }
 
+bool ImportPreview::changesAnything() const
+{
+    for (int i = 0; i < lines->topLevelItemCount(); ++i) {
+        if (lines->topLevelItem(i)->checkState(0) == Qt::Checked && planned.at(i).outcome != Outcome::Same)
+            return true;
+    }
+    return false;
+}
+
 void ImportPreview::setChosen(int item, bool chosen)
 {
     if (QTreeWidgetItem* line = lines->topLevelItem(item); line && (line->flags() & Qt::ItemIsUserCheckable))

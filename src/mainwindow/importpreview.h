@@ -26,6 +26,8 @@ public:
 
     // The items checked, in the list's order.
     QVector<BindingList::Item> chosen() const;
+    // Whether a line checked would change the bindings (is not planned as the same).
+    bool changesAnything() const;
     // Checks or unchecks the line of an item, as a click on its box does.
     void setChosen(int item, bool chosen);
 

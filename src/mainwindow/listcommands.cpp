@@ -88,18 +88,13 @@ bool ListCommands::importFrom(const QString& path)
     ImportPreview preview(items, BindingList::plan(now, items), nameOf, parentWidget);
     if (preview.exec() != QDialog::Accepted)
         return true;
-    const QVector<BindingList::Item> chosen = preview.chosen();
-    HotkeysModel after = now;
-    BindingList::apply(after, chosen, document->file()->isMerged(), document->bindings().systemBytes());
-    QByteArray before;
-    QByteArray changed;
-    QString unused;
-    now.toBytes(document->file()->isMerged(), &before, &unused);
-    after.toBytes(document->file()->isMerged(), &changed, &unused);
-    if (before == changed) {
+    if (!preview.changesAnything()) {
         emit told(tr("Nothing to import: every binding checked is already so"));
         return true;
     }
+    const QVector<BindingList::Item> chosen = preview.chosen();
+    HotkeysModel after = now;
+    BindingList::apply(after, chosen, document->file()->isMerged(), now.systemBytes());
     const QString name = QFileInfo(path).fileName();
     //: The undo step of an import: %n bindings checked, %1 the file's name.
     document->edit(tr("Import %n bindings from %1", nullptr, chosen.size()).arg(printableText(name)), after,
